@@ -1,0 +1,26 @@
+// Everything the program counts for one city. The program keeps exactly one
+// tally for its whole run; tests make their own.
+#pragma once
+
+#include "Branch.h"
+
+#include <array>
+#include <cstdint>
+
+struct TCityTally {
+  std::int32_t GreenProductivity = 0;
+  std::int32_t GreyProductivity = 0;
+  long double RiotPercent = 0;
+  std::int32_t VillageBonus = 0;
+  std::array<std::int32_t, BranchCount> BranchScore{};
+  std::int32_t TopScore = 0;
+  std::int32_t RunnerUpScore = 0;
+  std::int32_t Villages = 0;
+};
+
+// Sets TopScore and RunnerUpScore (the two highest branch scores, equal when
+// the top is shared) and RiotPercent = TopScore * RunnerUpScore^2 / 10.
+void RecalcStandings(TCityTally& tally);
+
+// Sets GreenProductivity = Villages * (5 + VillageBonus).
+void RecalcGreen(TCityTally& tally);

@@ -1,0 +1,37 @@
+// What the tally's operations tell the window, in the order it must happen.
+// The main window implements it; tests record it.
+#pragma once
+
+#include "Branch.h"
+
+#include <string>
+#include <string_view>
+
+// The four figures that the main window shows as text.
+enum TFigure : int {
+  figVillages,  // Label12
+  figGreen,     // Label13
+  figGrey,      // Label14
+  figRiot,      // Label15
+};
+
+class TTallyDisplay {
+public:
+  virtual ~TTallyDisplay() = default;
+
+  // The decimal separator in which figures are written, one UTF-8 character.
+  [[nodiscard]] virtual std::string DecimalSeparator() const = 0;
+
+  // The branch's gauge shows the score; the gauge clamps it into its range.
+  virtual void ShowBranchScore(TBranch branch, int score) = 0;
+  virtual void ShowFigure(TFigure figure, const std::string& text) = 0;
+  // Modal: returns once the player has closed the message.
+  virtual void ShowRefusal(std::string_view message) = 0;
+
+protected:
+  TTallyDisplay() = default;
+  TTallyDisplay(const TTallyDisplay&) = default;
+  TTallyDisplay& operator=(const TTallyDisplay&) = default;
+  TTallyDisplay(TTallyDisplay&&) = default;
+  TTallyDisplay& operator=(TTallyDisplay&&) = default;
+};
