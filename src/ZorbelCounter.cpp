@@ -1,0 +1,17 @@
+// Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
+
+#include "CityTally.h"
+#include "Windows.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+  QApplication application(argc, argv);
+  application.setApplicationVersion(ZORBEL_VERSION);
+
+  TCityTally CityTally;
+  TWindows windows(CityTally);
+  windows.MForm.show();
+  return QApplication::exec();
+}

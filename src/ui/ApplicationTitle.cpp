@@ -1,0 +1,16 @@
+#include "ApplicationTitle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString ApplicationTitleFrom(const QString& executablePath)
+{
+  const QString fileName = QFileInfo(executablePath).fileName();
+  const QString name = fileName.left(fileName.indexOf('.'));
+  return name.left(1) + name.mid(1).toLower();
+}
+
+QString ApplicationTitle()
+{
+  return ApplicationTitleFrom(QCoreApplication::applicationFilePath());
+}

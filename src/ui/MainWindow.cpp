@@ -1,0 +1,206 @@
+#include "MainWindow.h"
+
+#include "ContactAddress.h"
+#include "FormatFigure.h"
+#include "Gauge.h"
+#include "Operations.h"
+#include "ShowMessage.h"
+#include "Text.h"
+#include "WindowFont.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+enum class Kind { Bevel, Gauge, Label, GroupBox, Button };
+
+struct ControlRow {
+  const char* name;
+  Kind kind;
+  const char* parent;  // nullptr: the window itself
+  QRect geometry;      // a label's width follows its text
+  const char* caption;
+};
+
+// In creation order: a later control lies above an earlier one, and the tab
+// order follows it.
+const ControlRow Controls[] = {
+    {"Bevel1", Kind::Bevel, nullptr, {368, 24, 217, 177}, ""},
+    {"Gauge1", Kind::Gauge, nullptr, {480, 32, 100, 17}, ""},
+    {"Gauge2", Kind::Gauge, nullptr, {480, 56, 100, 17}, ""},
+    {"Gauge3", Kind::Gauge, nullptr, {480, 80, 100, 17}, ""},
+    {"Gauge4", Kind::Gauge, nullptr, {480, 104, 100, 17}, ""},
+    {"Gauge5", Kind::Gauge, nullptr, {480, 128, 100, 17}, ""},
+    {"Gauge6", Kind::Gauge, nullptr, {480, 152, 100, 17}, ""},
+    {"Gauge7", Kind::Gauge, nullptr, {480, 176, 100, 17}, ""},
+    {"Label1", Kind::Label, nullptr, {384, 32, 54, 13}, "Диктатура"},
+    {"Label2", Kind::Label, nullptr, {384, 56, 60, 13}, "Республика"},
+    {"Label3", Kind::Label, nullptr, {384, 80, 32, 13}, "Магия"},
+    {"Label4", Kind::Label, nullptr, {384, 104, 45, 13}, "Варвары"},
+    {"Label5", Kind::Label, nullptr, {384, 128, 42, 13}, "Религия"},
+    {"Label6", Kind::Label, nullptr, {384, 152, 48, 13}, "Торговля"},
+    {"Label7", Kind::Label, nullptr, {384, 176, 65, 13}, "Технократия"},
+    {"Bevel2", Kind::Bevel, nullptr, {136, 24, 225, 177}, ""},
+    {"Label8", Kind::Label, nullptr, {152, 64, 140, 13}, "Серая производительность"},
+    {"Label9", Kind::Label, nullptr, {152, 32, 152, 13}, "Зелёная производительность"},
+    {"Label10", Kind::Label, nullptr, {152, 96, 134, 13}, "Беспорядки II-ого рода (%)"},
+    {"Label11", Kind::Label, nullptr, {160, 256, 110, 13}, "Количество деревень"},
+    {"Label12", Kind::Label, nullptr, {280, 256, 6, 13}, "0"},
+    {"Bevel3", Kind::Bevel, nullptr, {136, 248, 201, 33}, ""},
+    {"Label13", Kind::Label, nullptr, {320, 32, 6, 13}, "0"},
+    {"Label14", Kind::Label, nullptr, {320, 64, 6, 13}, "0"},
+    {"Label15", Kind::Label, nullptr, {320, 96, 6, 13}, "0"},
+    {"GroupBox1", Kind::GroupBox, nullptr, {8, 16, 121, 265}, "Построить здание:"},
+    {"DictButton", Kind::Button, "GroupBox1", {16, 32, 75, 25}, "Диктатура"},
+    {"Button2", Kind::Button, "GroupBox1", {16, 64, 75, 25}, "Республика"},
+    {"Button3", Kind::Button, "GroupBox1", {16, 96, 75, 25}, "Магия"},
+    {"Button4", Kind::Button, "GroupBox1", {16, 128, 75, 25}, "Варвары"},
+    {"Button5", Kind::Button, "GroupBox1", {16, 160, 75, 25}, "Религия"},
+    {"Button6", Kind::Button, "GroupBox1", {16, 192, 75, 25}, "Торговля"},
+    {"Button7", Kind::Button, "GroupBox1", {16, 224, 75, 25}, "Технократия"},
+    {"Button1", Kind::Button, nullptr, {296, 256, 17, 17}, "-"},
+    {"Button8", Kind::Button, nullptr, {312, 256, 17, 17}, "+"},
+    {"Button9", Kind::Button, nullptr, {392, 256, 75, 25}, "Сброс"},
+    {"Button10", Kind::Button, nullptr, {488, 256, 75, 25}, "Выход"},
+};
+
+// Branch order, as the gauges and the buttons that open the building forms.
+constexpr std::array<const char*, BranchCount> GaugeNames{"Gauge1", "Gauge2", "Gauge3", "Gauge4",
+                                                          "Gauge5", "Gauge6", "Gauge7"};
+constexpr std::array<const char*, BranchCount> BranchButtonNames{"DictButton", "Button2", "Button3", "Button4",
+                                                                 "Button5",    "Button6", "Button7"};
+constexpr std::array<Qt::GlobalColor, BranchCount> GaugeColors{
+    Qt::red, Qt::blue, Qt::magenta, Qt::darkGreen, Qt::lightGray, Qt::yellow, Qt::darkGray};
+constexpr std::array<const char*, 4> FigureLabelNames{"Label12", "Label13", "Label14", "Label15"};
+
+constexpr QSize DesignedSize{597, 319};
+
+QWidget* CreateControl(const ControlRow& row, QWidget* parent)
+{
+  const QString caption = QString::fromUtf8(row.caption);
+  QWidget* control = nullptr;
+  switch (row.kind) {
+  case Kind::Bevel: {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    control = bevel;
+    break;
+  }
+  case Kind::Gauge:
+    control = new TGauge(parent);
+    break;
+  case Kind::Label:
+    control = new QLabel(caption, parent);
+    break;
+  case Kind::GroupBox:
+    control = new QGroupBox(caption, parent);
+    break;
+  case Kind::Button:
+    control = new QPushButton(caption, parent);
+    break;
+  }
+  control->setObjectName(row.name);
+  control->setGeometry(row.geometry);
+  if (row.kind == Kind::Label) {
+    control->adjustSize();
+  }
+  return control;
+}
+
+}  // namespace
+
+TMForm::TMForm(TCityTally& tally, QWidget* parent)
+    : QWidget(parent)
+    , m_tally(tally)
+{
+  setObjectName("MForm");
+  setWindowTitle(QStringLiteral("Zorbel-Counter by Fenwiq (%1)").arg(ContactAddress));
+  setFont(WindowFont());
+  resize(DesignedSize - DesignedFrame);
+  CreateControls();
+  ReadDecimalSeparator();
+}
+
+void TMForm::CreateControls()
+{
+  for (const ControlRow& row : Controls) {
+    QWidget* parent = row.parent != nullptr ? findChild<QWidget*>(row.parent) : this;
+    CreateControl(row, parent);
+  }
+
+  for (TBranch branch : AllBranches) {
+    TGauge* gauge = findChild<TGauge*>(GaugeNames[branch]);
+    gauge->SetMinValue(0);
+    gauge->SetMaxValue(10);
+    gauge->SetProgress(0);
+    gauge->SetForeColor(GaugeColors[branch]);
+    m_gauges[branch] = gauge;
+
+    connect(findChild<QPushButton*>(BranchButtonNames[branch]), &QPushButton::clicked, this,
+            [this, branch] { emit BuildingFormRequested(branch); });
+  }
+  for (std::size_t figure = 0; figure < m_figureLabels.size(); ++figure) {
+    m_figureLabels[figure] = findChild<QLabel*>(FigureLabelNames[figure]);
+  }
+
+  connect(findChild<QPushButton*>("Button1"), &QPushButton::clicked, this, &TMForm::Button1Click);
+  connect(findChild<QPushButton*>("Button8"), &QPushButton::clicked, this, &TMForm::Button8Click);
+  connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this, &TMForm::Button9Click);
+  connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this, &TMForm::Button10Click);
+}
+
+void TMForm::Button1Click()
+{
+  RemoveVillage(m_tally, *this);
+}
+
+void TMForm::Button8Click()
+{
+  AddVillage(m_tally, *this);
+}
+
+void TMForm::Button9Click()
+{
+  ResetTally(m_tally, *this);
+}
+
+void TMForm::Button10Click()
+{
+  close();
+}
+
+void TMForm::ShowBranchScore(TBranch branch, int score)
+{
+  m_gauges[branch]->SetProgress(score);
+}
+
+void TMForm::ShowFigure(TFigure figure, const std::string& text)
+{
+  QLabel* label = m_figureLabels[figure];
+  label->setText(QString::fromStdString(text));
+  label->adjustSize();
+}
+
+void TMForm::ShowRefusal(std::string_view message)
+{
+  ShowMessage(FromUtf8(message));
+}
+
+void TMForm::ReadDecimalSeparator()
+{
+  m_decimalSeparator = DecimalSeparatorFrom(QLocale::system().decimalPoint().toStdString());
+}
+
+void TMForm::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparator();
+  } else if (event->type() == QEvent::WindowStateChange) {
+    emit WindowStateChanged(windowState());
+  }
+  QWidget::changeEvent(event);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Shows the text in a modal box with one OK button, titled with the
+// application's title, and returns once the box is closed.
+void ShowMessage(const QString& text);
