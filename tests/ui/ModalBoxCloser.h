@@ -1,0 +1,52 @@
+// Closes the next modal message box with a key, from a timer armed before
+// the click that opens it, and keeps its title and text. Should the key not
+// close it, done() does, so that a broken path fails instead of hanging.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+class ModalBoxCloser {
+public:
+  explicit ModalBoxCloser(Qt::Key key = Qt::Key_Return)
+      : m_key(key)
+  {
+    Poll(200);
+  }
+
+  bool closed = false;
+  bool closedByKey = false;
+  QString title;
+  QString text;
+  bool hadIcon = true;
+  int buttonCount = 0;
+
+private:
+  void Poll(int triesLeft)
+  {
+    QTimer::singleShot(10, [this, triesLeft] {
+      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        if (triesLeft > 0) {
+          Poll(triesLeft - 1);
+        }
+        return;
+      }
+      title = box->windowTitle();
+      text = box->text();
+      hadIcon = box->icon() != QMessageBox::NoIcon;
+      buttonCount = static_cast<int>(box->buttons().size());
+      QTest::keyClick(box, m_key);
+      closedByKey = box.isNull() || !box->isVisible();
+      if (!closedByKey) {
+        box->done(QMessageBox::Cancel);
+      }
+      closed = true;
+    });
+  }
+
+  Qt::Key m_key;
+};

@@ -1,0 +1,49 @@
+// The program's windows around a tally of the test's own, shown as at start,
+// with ways to reach their controls by name the way a player would.
+#pragma once
+
+#include "Windows.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+struct ProgramWindows {
+  ProgramWindows() { windows->MForm.show(); }
+
+  [[nodiscard]] TMForm& MForm() const { return windows->MForm; }
+  [[nodiscard]] TBuildingForm& Form(TBranch branch) const { return *windows->Forms[branch]; }
+
+  [[nodiscard]] QString LabelText(const char* name) const
+  {
+    return MForm().findChild<QLabel*>(name)->text();
+  }
+
+  [[nodiscard]] static QComboBox* List(TBuildingForm& form) { return form.findChild<QComboBox*>("ComboBox1"); }
+
+  static void Click(QWidget& window, const char* buttonName)
+  {
+    auto* button = window.findChild<QPushButton*>(buttonName);
+    QVERIFY2(button != nullptr, buttonName);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  void Click(const char* buttonName) const { Click(MForm(), buttonName); }
+
+  // Opens the form's list and clicks the entry.
+  static void Pick(TBuildingForm& form, int index)
+  {
+    QComboBox* list = List(form);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+    QTRY_VERIFY(!view->isVisible());
+  }
+
+  TCityTally tally;
+  std::unique_ptr<TWindows> windows = std::make_unique<TWindows>(tally);
+};

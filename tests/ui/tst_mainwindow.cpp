@@ -1,0 +1,267 @@
+#include "Gauge.h"
+#include "ModalBoxCloser.h"
+#include "ProgramWindows.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLocale>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+private slots:
+  void startsWithOnlyTheMainWindow();
+  void placesEveryControl_data();
+  void placesEveryControl();
+  void tabsThroughTheButtonsInOrder();
+  void captionsFitTheirControls();
+  void villagesStopAtTheirLimits_data();
+  void villagesStopAtTheirLimits();
+  void resetClearsEveryFigure();
+  void writesFiguresWithTheLocaleSeparator();
+  void resizingMovesNoControl();
+  void exitEndsTheProgram();
+};
+
+void TestMainWindow::startsWithOnlyTheMainWindow()
+{
+  ProgramWindows program;
+
+  QCOMPARE(program.MForm().objectName(), "MForm");
+  QVERIFY(program.MForm().windowTitle().startsWith("Zorbel-Counter by Fenwiq ("));
+  QVERIFY(program.MForm().windowTitle().endsWith(")"));
+  QWidgetList visible;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) {
+      visible << window;
+    }
+  }
+  QCOMPARE(visible, QWidgetList{&program.MForm()});
+  for (const char* label : {"Label12", "Label13", "Label14", "Label15"}) {
+    QCOMPARE(program.LabelText(label), "0");
+  }
+  const auto gauges = program.MForm().findChildren<TGauge*>();
+  QCOMPARE(gauges.size(), BranchCount);
+  for (TGauge* gauge : gauges) {
+    QCOMPARE(gauge->Progress(), 0);
+    QCOMPARE(gauge->text(), "0%");
+  }
+}
+
+void TestMainWindow::placesEveryControl_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+
+  // Labels size themselves to their text: only their place is checked.
+  const auto row = [](const char* name, const char* parent, QRect geometry, const char* caption) {
+    QTest::newRow(name) << name << parent << geometry << caption;
+  };
+  row("Bevel1", "MForm", {368, 24, 217, 177}, "");
+  row("Gauge1", "MForm", {480, 32, 100, 17}, "");
+  row("Gauge7", "MForm", {480, 176, 100, 17}, "");
+  row("Label1", "MForm", {384, 32, 0, 0}, "Диктатура");
+  row("Label7", "MForm", {384, 176, 0, 0}, "Технократия");
+  row("Bevel2", "MForm", {136, 24, 225, 177}, "");
+  row("Label8", "MForm", {152, 64, 0, 0}, "Серая производительность");
+  row("Label9", "MForm", {152, 32, 0, 0}, "Зелёная производительность");
+  row("Label10", "MForm", {152, 96, 0, 0}, "Беспорядки II-ого рода (%)");
+  row("Label11", "MForm", {160, 256, 0, 0}, "Количество деревень");
+  row("Label12", "MForm", {280, 256, 0, 0}, "0");
+  row("Bevel3", "MForm", {136, 248, 201, 33}, "");
+  row("Label13", "MForm", {320, 32, 0, 0}, "0");
+  row("Label15", "MForm", {320, 96, 0, 0}, "0");
+  row("GroupBox1", "MForm", {8, 16, 121, 265}, "Построить здание:");
+  row("DictButton", "GroupBox1", {16, 32, 75, 25}, "Диктатура");
+  row("Button4", "GroupBox1", {16, 128, 75, 25}, "Варвары");
+  row("Button7", "GroupBox1", {16, 224, 75, 25}, "Технократия");
+  row("Button1", "MForm", {296, 256, 17, 17}, "-");
+  row("Button8", "MForm", {312, 256, 17, 17}, "+");
+  row("Button9", "MForm", {392, 256, 75, 25}, "Сброс");
+  row("Button10", "MForm", {488, 256, 75, 25}, "Выход");
+}
+
+void TestMainWindow::placesEveryControl()
+{
+  QFETCH(QString, name);
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+
+  ProgramWindows program;
+  auto* control = program.MForm().findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget()->objectName(), parent);
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(label->text(), caption);
+  } else {
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      QCOMPARE(button->text(), caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+      QCOMPARE(group->title(), caption);
+    }
+  }
+}
+
+void TestMainWindow::tabsThroughTheButtonsInOrder()
+{
+  ProgramWindows program;
+  QStringList order;
+  QWidget* widget = program.MForm().findChild<QWidget*>("DictButton");
+  for (int step = 0; step < 11; ++step) {
+    order << widget->objectName();
+    widget = widget->nextInFocusChain();
+    while (widget->focusPolicy() == Qt::NoFocus) {
+      widget = widget->nextInFocusChain();
+    }
+  }
+  QCOMPARE(order.join(' '), "DictButton Button2 Button3 Button4 Button5 Button6 Button7 Button1 Button8 Button9 "
+                            "Button10");
+}
+
+void TestMainWindow::captionsFitTheirControls()
+{
+  ProgramWindows program;
+  // A face with the designed metrics keeps Russian captions inside the layout.
+  const QFontInfo face(program.MForm().font());
+  QVERIFY2(face.family() == "Liberation Sans" || face.family() == "MS Sans Serif", qPrintable(face.family()));
+  QCOMPARE(face.pixelSize(), 11);
+
+  for (QPushButton* button : program.MForm().findChildren<QPushButton*>()) {
+    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 4,
+             qPrintable(button->objectName()));
+  }
+  // The captions of the figures end before their values begin.
+  for (const char* label : {"Label8", "Label9", "Label10"}) {
+    const QWidget* caption = program.MForm().findChild<QLabel*>(label);
+    QVERIFY2(caption->geometry().right() < 320, label);
+  }
+}
+
+void TestMainWindow::villagesStopAtTheirLimits_data()
+{
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("presses");
+  QTest::addColumn<Qt::Key>("closingKey");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("villages");
+  QTest::addColumn<QString>("green");
+
+  QTest::newRow("fourth village, closed with Enter")
+      << "Button8" << 4 << Qt::Key_Return << "Один город не может контролировать больше ТРЁХ деревень!" << "3"
+      << "15";
+  QTest::newRow("fourth village, closed with Escape")
+      << "Button8" << 4 << Qt::Key_Escape << "Один город не может контролировать больше ТРЁХ деревень!" << "3"
+      << "15";
+  QTest::newRow("no village to remove") << "Button1" << 1 << Qt::Key_Escape << "А меньше уже некуда!" << "0"
+                                        << "0";
+}
+
+void TestMainWindow::villagesStopAtTheirLimits()
+{
+  QFETCH(QString, button);
+  QFETCH(int, presses);
+  QFETCH(Qt::Key, closingKey);
+  QFETCH(QString, message);
+  QFETCH(QString, villages);
+  QFETCH(QString, green);
+
+  ProgramWindows program;
+  for (int press = 1; press < presses; ++press) {
+    program.Click(qPrintable(button));
+  }
+  ModalBoxCloser box(closingKey);
+  program.Click(qPrintable(button));
+
+  QVERIFY(box.closed);
+  QVERIFY(box.closedByKey);
+  QCOMPARE(box.text, message);
+  QCOMPARE(box.title, "tst_mainwindow");
+  QVERIFY(!box.hadIcon);
+  QCOMPARE(box.buttonCount, 1);
+  QCOMPARE(program.LabelText("Label12"), villages);
+  QCOMPARE(program.LabelText("Label13"), green);
+}
+
+void TestMainWindow::resetClearsEveryFigure()
+{
+  ProgramWindows program;
+  program.Click("Button8");
+  program.Form(brTechnocracy).Show();
+  ProgramWindows::Pick(program.Form(brTechnocracy), 4);
+  for (int build = 0; build < 4; ++build) {
+    ProgramWindows::Click(program.Form(brTechnocracy), "Button1");
+  }
+  QCOMPARE(program.LabelText("Label14"), "40");
+
+  program.Click("Button9");
+
+  QCOMPARE(program.LabelText("Label12"), "0");
+  QCOMPARE(program.LabelText("Label13"), "0");
+  QCOMPARE(program.LabelText("Label14"), "15");
+  QCOMPARE(program.LabelText("Label15"), "0");
+  for (TGauge* gauge : program.MForm().findChildren<TGauge*>()) {
+    QCOMPARE(gauge->Progress(), 0);
+  }
+}
+
+void TestMainWindow::writesFiguresWithTheLocaleSeparator()
+{
+  // CTest runs this program under LC_ALL=C and under LC_ALL=ru_RU.UTF-8.
+  const QString separator = QLocale::system().decimalPoint();
+  if (qEnvironmentVariable("LC_ALL").startsWith("ru")) {
+    QCOMPARE(separator, ",");
+  }
+  ProgramWindows program;
+  TBuildingForm& republic = program.Form(brRepublic);
+  TBuildingForm& dictatorship = program.Form(brDictatorship);
+  ProgramWindows::Pick(dictatorship, 0);
+  ProgramWindows::Click(dictatorship, "Button1");
+  ProgramWindows::Pick(republic, 1);
+  ProgramWindows::Click(republic, "Button1");
+
+  QCOMPARE(program.LabelText("Label15"), "0" + separator + "2");
+
+  // A change of locale is announced to the window, which reads it again;
+  // what the labels show stays until they are next written.
+  QEvent localeChange(QEvent::LocaleChange);
+  QApplication::sendEvent(&program.MForm(), &localeChange);
+  QCOMPARE(program.LabelText("Label15"), "0" + separator + "2");
+  QCOMPARE(program.MForm().DecimalSeparator(), separator.toStdString());
+}
+
+void TestMainWindow::resizingMovesNoControl()
+{
+  ProgramWindows program;
+  QList<QPoint> before;
+  const auto controls = program.MForm().findChildren<QWidget*>();
+  for (QWidget* control : controls) {
+    before << control->pos();
+  }
+  program.MForm().resize(300, 200);
+  program.MForm().resize(900, 700);
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    QCOMPARE(controls[i]->pos(), before[i]);
+  }
+}
+
+void TestMainWindow::exitEndsTheProgram()
+{
+  ProgramWindows program;
+  program.Form(brMagic).Show();
+  program.Form(brTrade).Show();
+  QTimer::singleShot(0, [&program] { program.Click("Button10"); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(!program.MForm().isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
