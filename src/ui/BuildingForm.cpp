@@ -47,7 +47,6 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   }
   m_comboBox->setCurrentIndex(-1);
   m_comboBox->setEditText("Выбери здание");
-  m_comboBox->setFocus();
 
   connect(CreateButton("Button1", "Построить", layout.buildButton, this), &QPushButton::clicked, this,
           &TBuildingForm::Button1Click);

@@ -28,6 +28,7 @@ struct ControlRow {
 
 // In creation order: a later control lies above an earlier one, and the tab
 // order follows it.
+// clang-format off
 const ControlRow Controls[] = {
     {"Bevel1", Kind::Bevel, nullptr, {368, 24, 217, 177}, ""},
     {"Gauge1", Kind::Gauge, nullptr, {480, 32, 100, 17}, ""},
@@ -67,12 +68,13 @@ const ControlRow Controls[] = {
     {"Button9", Kind::Button, nullptr, {392, 256, 75, 25}, "Сброс"},
     {"Button10", Kind::Button, nullptr, {488, 256, 75, 25}, "Выход"},
 };
+// clang-format on
 
 // Branch order, as the gauges and the buttons that open the building forms.
 constexpr std::array<const char*, BranchCount> GaugeNames{"Gauge1", "Gauge2", "Gauge3", "Gauge4",
                                                           "Gauge5", "Gauge6", "Gauge7"};
-constexpr std::array<const char*, BranchCount> BranchButtonNames{"DictButton", "Button2", "Button3", "Button4",
-                                                                 "Button5",    "Button6", "Button7"};
+constexpr std::array<const char*, BranchCount> BranchButtonNames{
+    "DictButton", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
 constexpr std::array<Qt::GlobalColor, BranchCount> GaugeColors{
     Qt::red, Qt::blue, Qt::magenta, Qt::darkGreen, Qt::lightGray, Qt::yellow, Qt::darkGray};
 constexpr std::array<const char*, 4> FigureLabelNames{"Label12", "Label13", "Label14", "Label15"};

@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 const TBuildingFormLayout FormLayouts[BranchCount] = {
     {"Form1", brDictatorship, "Построить здание Диктатуры", {303, 124, 279, 162}, {16, 48}, {176, 48}, {96, 96}},
     {"Form2", brRepublic, "Построить здание Республики", {288, 194, 277, 161}, {16, 48}, {176, 48}, {88, 88}},
@@ -11,6 +12,7 @@ const TBuildingFormLayout FormLayouts[BranchCount] = {
     {"Form6", brTrade, "Построить здание Торговли", {233, 166, 277, 151}, {8, 48}, {176, 48}, {104, 80}},
     {"Form7", brTechnocracy, "Построить здание Технократии", {219, 159, 292, 154}, {16, 48}, {176, 48}, {104, 88}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -18,12 +18,12 @@ struct ProgramWindows {
   [[nodiscard]] TMForm& MForm() const { return windows->MForm; }
   [[nodiscard]] TBuildingForm& Form(TBranch branch) const { return *windows->Forms[branch]; }
 
-  [[nodiscard]] QString LabelText(const char* name) const
-  {
-    return MForm().findChild<QLabel*>(name)->text();
-  }
+  [[nodiscard]] QString LabelText(const char* name) const { return MForm().findChild<QLabel*>(name)->text(); }
 
-  [[nodiscard]] static QComboBox* List(TBuildingForm& form) { return form.findChild<QComboBox*>("ComboBox1"); }
+  [[nodiscard]] static QComboBox* List(TBuildingForm& form)
+  {
+    return form.findChild<QComboBox*>("ComboBox1");
+  }
 
   static void Click(QWidget& window, const char* buttonName)
   {
@@ -40,7 +40,8 @@ struct ProgramWindows {
     QComboBox* list = List(form);
     list->showPopup();
     QAbstractItemView* view = list->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(index, 0)).center());
     QTRY_VERIFY(!view->isVisible());
   }
 

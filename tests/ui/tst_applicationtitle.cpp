@@ -15,11 +15,16 @@ void TestApplicationTitle::titleFromExecutable_data()
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("title");
 
-  QTest::newRow("installed program") << "/usr/bin/ZorbelCounter" << "Zorbelcounter";
-  QTest::newRow("cut at the first dot") << "/opt/zc/Zorbel.Counter.exe" << "Zorbel";
-  QTest::newRow("first letter keeps its case") << "zORBEL" << "zorbel";
-  QTest::newRow("dotted folders do not count") << "/home/a.b/Tally" << "Tally";
-  QTest::newRow("Cyrillic name") << "/usr/bin/СЧЁТЧИК" << "Счётчик";
+  QTest::newRow("installed program") << "/usr/bin/ZorbelCounter"
+                                     << "Zorbelcounter";
+  QTest::newRow("cut at the first dot") << "/opt/zc/Zorbel.Counter.exe"
+                                        << "Zorbel";
+  QTest::newRow("first letter keeps its case") << "zORBEL"
+                                               << "zorbel";
+  QTest::newRow("dotted folders do not count") << "/home/a.b/Tally"
+                                               << "Tally";
+  QTest::newRow("Cyrillic name") << "/usr/bin/СЧЁТЧИК"
+                                 << "Счётчик";
 }
 
 void TestApplicationTitle::titleFromExecutable()

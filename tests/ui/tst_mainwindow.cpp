@@ -121,8 +121,9 @@ void TestMainWindow::tabsThroughTheButtonsInOrder()
       widget = widget->nextInFocusChain();
     }
   }
-  QCOMPARE(order.join(' '), "DictButton Button2 Button3 Button4 Button5 Button6 Button7 Button1 Button8 Button9 "
-                            "Button10");
+  QCOMPARE(order.join(' '),
+           "DictButton Button2 Button3 Button4 Button5 Button6 Button7 Button1 Button8 Button9 "
+           "Button10");
 }
 
 void TestMainWindow::captionsFitTheirControls()
@@ -154,12 +155,15 @@ void TestMainWindow::villagesStopAtTheirLimits_data()
   QTest::addColumn<QString>("green");
 
   QTest::newRow("fourth village, closed with Enter")
-      << "Button8" << 4 << Qt::Key_Return << "Один город не может контролировать больше ТРЁХ деревень!" << "3"
+      << "Button8" << 4 << Qt::Key_Return << "Один город не может контролировать больше ТРЁХ деревень!"
+      << "3"
       << "15";
   QTest::newRow("fourth village, closed with Escape")
-      << "Button8" << 4 << Qt::Key_Escape << "Один город не может контролировать больше ТРЁХ деревень!" << "3"
+      << "Button8" << 4 << Qt::Key_Escape << "Один город не может контролировать больше ТРЁХ деревень!"
+      << "3"
       << "15";
-  QTest::newRow("no village to remove") << "Button1" << 1 << Qt::Key_Escape << "А меньше уже некуда!" << "0"
+  QTest::newRow("no village to remove") << "Button1" << 1 << Qt::Key_Escape << "А меньше уже некуда!"
+                                        << "0"
                                         << "0";
 }
 
