@@ -1,6 +1,7 @@
 // Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
 
 #include "CityTally.h"
+#include "ProgramIcon.h"
 #include "Windows.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
   QApplication application(argc, argv);
   application.setApplicationVersion(ZORBEL_VERSION);
+  QApplication::setWindowIcon(ProgramIcon());
 
   TCityTally CityTally;
   TWindows windows(CityTally);

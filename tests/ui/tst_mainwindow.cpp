@@ -1,5 +1,6 @@
 #include "Gauge.h"
 #include "ModalBoxCloser.h"
+#include "ProgramIcon.h"
 #include "ProgramWindows.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ private slots:
   void resetClearsEveryFigure();
   void writesFiguresWithTheLocaleSeparator();
   void resizingMovesNoControl();
+  void iconIsThirtyTwoPixelsInSixteenColours();
   void exitEndsTheProgram();
 };
 
@@ -253,6 +255,21 @@ void TestMainWindow::resizingMovesNoControl()
   for (qsizetype i = 0; i < controls.size(); ++i) {
     QCOMPARE(controls[i]->pos(), before[i]);
   }
+}
+
+void TestMainWindow::iconIsThirtyTwoPixelsInSixteenColours()
+{
+  const QIcon icon = ProgramIcon();
+  QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+  const QImage image = icon.pixmap(32, 32).toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      colours.insert(image.pixel(x, y));
+    }
+  }
+  QVERIFY(colours.size() > 2);
+  QVERIFY(colours.size() <= 16);
 }
 
 void TestMainWindow::exitEndsTheProgram()

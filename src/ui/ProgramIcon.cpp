@@ -1,0 +1,6 @@
+#include "ProgramIcon.h"
+
+QIcon ProgramIcon()
+{
+  return QIcon(":/icons/zorbel-counter.xpm");
+}
