@@ -1,6 +1,7 @@
 // Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
 
 #include "CityTally.h"
+#include "FigureLabel.h"
 #include "ProgramIcon.h"
 #include "Windows.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
   QApplication application(argc, argv);
   application.setApplicationVersion(ZORBEL_VERSION);
   QApplication::setWindowIcon(ProgramIcon());
+  InstallAccessibleFigureLabels();
 
   TCityTally CityTally;
   TWindows windows(CityTally);

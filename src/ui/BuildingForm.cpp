@@ -37,6 +37,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   resize(layout.frame.size() - DesignedFrame);
 
   m_comboBox->setObjectName("ComboBox1");
+  m_comboBox->setAccessibleName(windowTitle());
   m_comboBox->setGeometry(QRect(layout.comboBox, QSize(145, 21)));
   m_comboBox->setEditable(true);
   // Typed text never becomes an entry; the build reads only the selected index.

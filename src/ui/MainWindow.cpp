@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ContactAddress.h"
+#include "FigureLabel.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
 #include "Operations.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum class Kind { Bevel, Gauge, Label, GroupBox, Button };
+enum class Kind { Bevel, Gauge, Label, Figure, GroupBox, Button };
 
 struct ControlRow {
   const char* name;
@@ -50,11 +51,11 @@ const ControlRow Controls[] = {
     {"Label9", Kind::Label, nullptr, {152, 32, 152, 13}, "Зелёная производительность"},
     {"Label10", Kind::Label, nullptr, {152, 96, 134, 13}, "Беспорядки II-ого рода (%)"},
     {"Label11", Kind::Label, nullptr, {160, 256, 110, 13}, "Количество деревень"},
-    {"Label12", Kind::Label, nullptr, {280, 256, 6, 13}, "0"},
+    {"Label12", Kind::Figure, nullptr, {280, 256, 6, 13}, "0"},
     {"Bevel3", Kind::Bevel, nullptr, {136, 248, 201, 33}, ""},
-    {"Label13", Kind::Label, nullptr, {320, 32, 6, 13}, "0"},
-    {"Label14", Kind::Label, nullptr, {320, 64, 6, 13}, "0"},
-    {"Label15", Kind::Label, nullptr, {320, 96, 6, 13}, "0"},
+    {"Label13", Kind::Figure, nullptr, {320, 32, 6, 13}, "0"},
+    {"Label14", Kind::Figure, nullptr, {320, 64, 6, 13}, "0"},
+    {"Label15", Kind::Figure, nullptr, {320, 96, 6, 13}, "0"},
     {"GroupBox1", Kind::GroupBox, nullptr, {8, 16, 121, 265}, "Построить здание:"},
     {"DictButton", Kind::Button, "GroupBox1", {16, 32, 75, 25}, "Диктатура"},
     {"Button2", Kind::Button, "GroupBox1", {16, 64, 75, 25}, "Республика"},
@@ -77,7 +78,9 @@ constexpr std::array<const char*, BranchCount> BranchButtonNames{
     "DictButton", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
 constexpr std::array<Qt::GlobalColor, BranchCount> GaugeColors{
     Qt::red, Qt::blue, Qt::magenta, Qt::darkGreen, Qt::lightGray, Qt::yellow, Qt::darkGray};
+// The figure labels in TFigure order, each with the caption it is read by.
 constexpr std::array<const char*, 4> FigureLabelNames{"Label12", "Label13", "Label14", "Label15"};
+constexpr std::array<const char*, 4> FigureCaptionNames{"Label11", "Label9", "Label8", "Label10"};
 
 constexpr QSize DesignedSize{597, 319};
 
@@ -98,6 +101,9 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
   case Kind::Label:
     control = new QLabel(caption, parent);
     break;
+  case Kind::Figure:
+    control = new TFigureLabel(caption, parent);
+    break;
   case Kind::GroupBox:
     control = new QGroupBox(caption, parent);
     break;
@@ -107,7 +113,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
   }
   control->setObjectName(row.name);
   control->setGeometry(row.geometry);
-  if (row.kind == Kind::Label) {
+  if (row.kind == Kind::Label || row.kind == Kind::Figure) {
     control->adjustSize();
   }
   return control;
@@ -140,13 +146,15 @@ void TMForm::CreateControls()
     gauge->SetMaxValue(10);
     gauge->SetProgress(0);
     gauge->SetForeColor(GaugeColors[branch]);
+    gauge->setAccessibleName(findChild<QLabel*>(QStringLiteral("Label%1").arg(branch + 1))->text());
     m_gauges[branch] = gauge;
 
     connect(findChild<QPushButton*>(BranchButtonNames[branch]), &QPushButton::clicked, this,
             [this, branch] { emit BuildingFormRequested(branch); });
   }
   for (std::size_t figure = 0; figure < m_figureLabels.size(); ++figure) {
-    m_figureLabels[figure] = findChild<QLabel*>(FigureLabelNames[figure]);
+    m_figureLabels[figure] = findChild<TFigureLabel*>(FigureLabelNames[figure]);
+    m_figureLabels[figure]->setAccessibleName(findChild<QLabel*>(FigureCaptionNames[figure])->text());
   }
 
   connect(findChild<QPushButton*>("Button1"), &QPushButton::clicked, this, &TMForm::Button1Click);
@@ -182,9 +190,7 @@ void TMForm::ShowBranchScore(TBranch branch, int score)
 
 void TMForm::ShowFigure(TFigure figure, const std::string& text)
 {
-  QLabel* label = m_figureLabels[figure];
-  label->setText(QString::fromStdString(text));
-  label->adjustSize();
+  m_figureLabels[figure]->SetFigure(QString::fromStdString(text));
 }
 
 void TMForm::ShowRefusal(std::string_view message)

@@ -10,7 +10,7 @@
 
 #include <array>
 
-class QLabel;
+class TFigureLabel;
 class TGauge;
 
 class TMForm : public QWidget, public TTallyDisplay {
@@ -45,5 +45,5 @@ private:
   std::string m_decimalSeparator;
   std::array<TGauge*, BranchCount> m_gauges{};
   // Label12 to Label15, in TFigure order.
-  std::array<QLabel*, 4> m_figureLabels{};
+  std::array<TFigureLabel*, 4> m_figureLabels{};
 };
