@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
   QApplication application(argc, argv);
-  application.setApplicationVersion(ZORBEL_VERSION);
+  QApplication::setApplicationVersion(ZORBEL_VERSION);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(ZORBEL_APP_ID);
   QApplication::setWindowIcon(ProgramIcon());

@@ -12,9 +12,9 @@
 namespace {
 
 // The classic sixteen colours, in the order a 4-bit Windows bitmap indexes them.
-constexpr std::array<QRgb, 16> ClassicColours{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr std::array<QRgb, 16> ClassicColours{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                              0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                              0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 std::optional<int> ClassicIndex(QRgb pixel)
 {
@@ -46,12 +46,12 @@ std::optional<QByteArray> SixteenColourIco(const QImage& image)
   if (width > 256 || height > 256 || width % 8 != 0) {
     return std::nullopt;
   }
-  const int colourRow = (width / 2 + 3) / 4 * 4;
-  const int maskRow = (width / 8 + 3) / 4 * 4;
+  const qsizetype colourRow = qsizetype(width / 2 + 3) / 4 * 4;
+  const qsizetype maskRow = qsizetype(width / 8 + 3) / 4 * 4;
   QByteArray colours(colourRow * height, '\0');
   QByteArray mask(maskRow * height, '\0');
   for (int y = 0; y < height; ++y) {
-    const int row = height - 1 - y;
+    const qsizetype row = height - 1 - y;
     for (int x = 0; x < width; ++x) {
       const QRgb pixel = image.pixel(x, y);
       if (qAlpha(pixel) < 128) {

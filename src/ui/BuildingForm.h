@@ -12,9 +12,9 @@
 class QComboBox;
 
 struct TBuildingFormLayout {
-  const char* name;
-  TBranch branch;
-  const char* caption;
+  const char* name = nullptr;
+  TBranch branch = brDictatorship;
+  const char* caption = nullptr;
   QRect frame;  // designed outer place and size on the screen
   QPoint comboBox;
   QPoint buildButton;

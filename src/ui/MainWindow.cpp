@@ -20,11 +20,11 @@ namespace {
 enum class Kind { Bevel, Gauge, Label, Figure, GroupBox, Button };
 
 struct ControlRow {
-  const char* name;
-  Kind kind;
-  const char* parent;  // nullptr: the window itself
-  QRect geometry;      // a label's width follows its text
-  const char* caption;
+  const char* name = nullptr;
+  Kind kind = Kind::Label;
+  const char* parent = nullptr;  // nullptr: the window itself
+  QRect geometry;                // a label's width follows its text
+  const char* caption = nullptr;
 };
 
 // In creation order: a later control lies above an earlier one, and the tab
@@ -141,7 +141,7 @@ void TMForm::CreateControls()
   }
 
   for (TBranch branch : AllBranches) {
-    TGauge* gauge = findChild<TGauge*>(GaugeNames[branch]);
+    auto* gauge = findChild<TGauge*>(GaugeNames[branch]);
     gauge->SetMinValue(0);
     gauge->SetMaxValue(10);
     gauge->SetProgress(0);

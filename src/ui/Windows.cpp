@@ -28,7 +28,7 @@ TWindows::TWindows(TCityTally& tally)
 
 void TWindows::FollowMainWindow(Qt::WindowStates state)
 {
-  if (state & Qt::WindowMinimized) {
+  if (state.testFlag(Qt::WindowMinimized)) {
     for (const auto& form : Forms) {
       if (form->isVisible() && !form->isMinimized()) {
         form->showMinimized();

@@ -27,7 +27,7 @@ public:
 private:
   void Poll(int triesLeft)
   {
-    QTimer::singleShot(10, [this, triesLeft] {
+    QTimer::singleShot(10, &m_pollingStopsWithMe, [this, triesLeft] {
       QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) {
         if (triesLeft > 0) {
@@ -49,4 +49,6 @@ private:
   }
 
   Qt::Key m_key;
+  // Owns the pending poll, so a closer that saw no box stops polling when it goes.
+  QObject m_pollingStopsWithMe;
 };

@@ -115,7 +115,7 @@ void TestMainWindow::tabsThroughTheButtonsInOrder()
 {
   ProgramWindows program;
   QStringList order;
-  QWidget* widget = program.MForm().findChild<QWidget*>("DictButton");
+  auto* widget = program.MForm().findChild<QWidget*>("DictButton");
   for (int step = 0; step < 11; ++step) {
     order << widget->objectName();
     widget = widget->nextInFocusChain();

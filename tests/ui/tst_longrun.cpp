@@ -1,0 +1,109 @@
+// Drives the real windows through a long random sequence of everything a
+// player can do and checks after every step what must always hold. Set
+// ZORBEL_LONGRUN_SEED to replay a sequence; a failure names its seed.
+
+#include "BuildingCatalogue.h"
+#include "FormatFigure.h"
+#include "Gauge.h"
+#include "ModalBoxCloser.h"
+#include "ProgramWindows.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+class TestLongRun : public QObject {
+  Q_OBJECT
+
+private slots:
+  void invariantsHoldThroughoutAPlayersEvening();
+};
+
+namespace {
+
+const char* const BranchButtons[BranchCount] = {"DictButton", "Button2", "Button3", "Button4",
+                                                "Button5",    "Button6", "Button7"};
+
+quint32 Seed()
+{
+  bool given = false;
+  const quint32 seed = qEnvironmentVariable("ZORBEL_LONGRUN_SEED").toUInt(&given);
+  return given ? seed : QRandomGenerator::global()->generate();
+}
+
+// One step of a player, picked at random; returns what it did.
+QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
+{
+  const auto branch = TBranch(random.bounded(BranchCount));
+  TBuildingForm& form = program.Form(branch);
+  switch (random.bounded(10)) {
+  case 0:
+  case 1:
+  case 2: {
+    // -1 leaves the list empty, as at start.
+    const int index = random.bounded(-1, BuildingsPerBranch);
+    ProgramWindows::List(form)->setCurrentIndex(index);
+    ProgramWindows::Click(form, "Button1");
+    return QStringLiteral("build %1 of branch %2").arg(index).arg(branch);
+  }
+  case 3:
+  case 4: {
+    // A refusal box may open; it is closed with Enter.
+    ModalBoxCloser box;
+    program.Click("Button8");
+    return "+";
+  }
+  case 5:
+  case 6: {
+    ModalBoxCloser box(Qt::Key_Escape);
+    program.Click("Button1");
+    return "-";
+  }
+  case 7:
+    program.Click("Button9");
+    return "reset";
+  case 8:
+    program.Click(BranchButtons[branch]);
+    return QStringLiteral("show form %1").arg(branch);
+  default:
+    ProgramWindows::Click(form, "Button2");
+    return QStringLiteral("hide form %1").arg(branch);
+  }
+}
+
+QString Figure(long double value)
+{
+  return QString::fromStdString(FormatFigure(value, ","));
+}
+
+}  // namespace
+
+void TestLongRun::invariantsHoldThroughoutAPlayersEvening()
+{
+  const quint32 seed = Seed();
+  QRandomGenerator random(seed);
+  ProgramWindows program;
+  const qsizetype windows = QApplication::topLevelWidgets().size();
+
+  for (int step = 0; step < 10000; ++step) {
+    const QString action = TakeAStep(program, random);
+    const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action);
+    const TCityTally& tally = program.tally;
+
+    for (TBranch branch : AllBranches) {
+      const auto* gauge = program.MForm().findChild<TGauge*>(QStringLiteral("Gauge%1").arg(branch + 1));
+      QVERIFY2(gauge->Progress() == std::clamp(tally.BranchScore[branch], 0, 10), qPrintable(where));
+    }
+    QVERIFY2(tally.Villages >= 0 && tally.Villages <= 3, qPrintable(where));
+    QVERIFY2(program.LabelText("Label12") == Figure(tally.Villages), qPrintable(where));
+    QVERIFY2(tally.GreenProductivity == tally.Villages * (5 + tally.VillageBonus), qPrintable(where));
+    QVERIFY2(program.LabelText("Label13") == Figure(tally.GreenProductivity), qPrintable(where));
+    QVERIFY2(QApplication::topLevelWidgets().size() == windows, qPrintable(where));
+    QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
+  }
+}
+
+QTEST_MAIN(TestLongRun)
+#include "tst_longrun.moc"
