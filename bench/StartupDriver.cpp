@@ -4,8 +4,8 @@
 //   startup-driver [--runs N] PROGRAM BASELINE
 //
 // Qt reports each flush of a painted window on the "qt.widgets.painting"
-// logging category; the first flush is the first paint. The program is then
-// stopped, and its peak resident memory taken from the kernel.
+// logging category; the first flush is the first paint. The program is
+// stopped 300 ms later, and its peak resident memory taken from the kernel.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -82,6 +82,10 @@ std::optional<Sample> MeasureOnce(const char* program)
       painted = true;
     }
     pending.erase(0, pending.size() > 64 ? pending.size() - 64 : 0);
+  }
+  // Work deferred until after the first paint still counts in the peak memory.
+  if (painted) {
+    usleep(300 * 1000);
   }
   close(pipeEnds[0]);
   kill(child, SIGKILL);

@@ -1,6 +1,12 @@
 #include "ProgramIcon.h"
 
+#include <QPixmap>
+
+// Compiled in rather than read from a resource: no file and no image-format
+// plugin is looked up at start.
+#include "icons/zorbel-counter.xpm"
+
 QIcon ProgramIcon()
 {
-  return QIcon(":/icons/zorbel-counter.xpm");
+  return QIcon(QPixmap(zorbel_counter));
 }

@@ -1,5 +1,8 @@
 #include "Windows.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace {
 
 // clang-format off
@@ -18,19 +21,43 @@ const TBuildingFormLayout FormLayouts[BranchCount] = {
 
 TWindows::TWindows(TCityTally& tally)
     : MForm(tally)
+    , m_tally(tally)
 {
-  for (TBranch branch : AllBranches) {
-    Forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], tally, MForm);
-  }
-  connect(&MForm, &TMForm::BuildingFormRequested, this, [this](TBranch branch) { Forms[branch]->Show(); });
+  MForm.installEventFilter(this);
+  connect(&MForm, &TMForm::BuildingFormRequested, this, [this](TBranch branch) { Form(branch).Show(); });
   connect(&MForm, &TMForm::WindowStateChanged, this, &TWindows::FollowMainWindow);
+}
+
+TBuildingForm& TWindows::Form(TBranch branch)
+{
+  CreateForms();
+  return *m_forms[branch];
+}
+
+bool TWindows::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == &MForm && event->type() == QEvent::Paint) {
+    MForm.removeEventFilter(this);
+    QTimer::singleShot(0, this, &TWindows::CreateForms);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TWindows::CreateForms()
+{
+  if (m_forms.front()) {
+    return;
+  }
+  for (TBranch branch : AllBranches) {
+    m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_tally, MForm);
+  }
 }
 
 void TWindows::FollowMainWindow(Qt::WindowStates state)
 {
   if (state.testFlag(Qt::WindowMinimized)) {
-    for (const auto& form : Forms) {
-      if (form->isVisible() && !form->isMinimized()) {
+    for (const auto& form : m_forms) {
+      if (form && form->isVisible() && !form->isMinimized()) {
         form->showMinimized();
         m_minimisedWithMainWindow.push_back(form.get());
       }

@@ -19,12 +19,20 @@ public:
   explicit TWindows(TCityTally& tally);
 
   TMForm MForm;
-  // Form1 to Form7, by object name.
-  std::array<std::unique_ptr<TBuildingForm>, BranchCount> Forms;
+
+  // Form1 to Form7. They are made as soon as the main window has first been
+  // painted, so that it appears sooner, or when first asked for.
+  TBuildingForm& Form(TBranch branch);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void CreateForms();
   // Open forms are minimised and restored with the main window, as one application.
   void FollowMainWindow(Qt::WindowStates state);
 
+  TCityTally& m_tally;
+  std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   std::vector<TBuildingForm*> m_minimisedWithMainWindow;
 };

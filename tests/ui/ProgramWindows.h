@@ -5,6 +5,7 @@
 #include "Windows.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,10 +14,28 @@
 #include <memory>
 
 struct ProgramWindows {
-  ProgramWindows() { windows->MForm.show(); }
+  // Shows the main window and lets it paint, after which the forms are made.
+  ProgramWindows()
+  {
+    windows->MForm.show();
+    for (int wait = 0; wait < 200 && FormWindows().size() < BranchCount; ++wait) {
+      QTest::qWait(5);
+    }
+  }
+
+  [[nodiscard]] static QWidgetList FormWindows()
+  {
+    QWidgetList forms;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName().startsWith("Form")) {
+        forms << window;
+      }
+    }
+    return forms;
+  }
 
   [[nodiscard]] TMForm& MForm() const { return windows->MForm; }
-  [[nodiscard]] TBuildingForm& Form(TBranch branch) const { return *windows->Forms[branch]; }
+  [[nodiscard]] TBuildingForm& Form(TBranch branch) const { return windows->Form(branch); }
 
   [[nodiscard]] QString LabelText(const char* name) const { return MForm().findChild<QLabel*>(name)->text(); }
 

@@ -12,6 +12,7 @@ class TestBuildingForms : public QObject {
   Q_OBJECT
 
 private slots:
+  void formsAreMadeHiddenOnceTheMainWindowHasPainted();
   void formsAreLaidOutAsDesigned_data();
   void formsAreLaidOutAsDesigned();
   void roadOfOneClick();
@@ -48,6 +49,21 @@ int VisibleForms(const ProgramWindows& program)
 }
 
 }  // namespace
+
+void TestBuildingForms::formsAreMadeHiddenOnceTheMainWindowHasPainted()
+{
+  ProgramWindows program;
+  QStringList names;
+  for (QWidget* form : ProgramWindows::FormWindows()) {
+    names << form->objectName();
+    QVERIFY(!form->isVisible());
+  }
+  names.sort();
+  QCOMPARE(names.join(' '), "Form1 Form2 Form3 Form4 Form5 Form6 Form7");
+  for (TBranch branch : AllBranches) {
+    QCOMPARE(program.Form(branch).objectName(), QStringLiteral("Form%1").arg(branch + 1));
+  }
+}
 
 void TestBuildingForms::formsAreLaidOutAsDesigned_data()
 {
