@@ -14,7 +14,7 @@ public:
   explicit ModalBoxCloser(Qt::Key key = Qt::Key_Return)
       : m_key(key)
   {
-    Poll(200);
+    Poll(FirstTry);
   }
 
   bool closed = false;
@@ -25,9 +25,13 @@ public:
   int buttonCount = 0;
 
 private:
+  // The box opens inside the click, so the first look, at once, finds it;
+  // later looks give a slow platform a second.
+  static constexpr int FirstTry = 100;
+
   void Poll(int triesLeft)
   {
-    QTimer::singleShot(10, &m_pollingStopsWithMe, [this, triesLeft] {
+    QTimer::singleShot(triesLeft == FirstTry ? 0 : 10, &m_pollingStopsWithMe, [this, triesLeft] {
       QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) {
         if (triesLeft > 0) {
