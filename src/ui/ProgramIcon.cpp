@@ -8,5 +8,5 @@
 
 QIcon ProgramIcon()
 {
-  return QIcon(QPixmap(zorbel_counter));
+  return {QPixmap(zorbel_counter)};
 }
