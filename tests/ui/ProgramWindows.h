@@ -34,6 +34,10 @@ struct ProgramWindows {
     return forms;
   }
 
+  // The main window's buttons that show each branch's form, in branch order.
+  static constexpr const char* BranchButtons[BranchCount] = {"DictButton", "Button2", "Button3", "Button4",
+                                                             "Button5",    "Button6", "Button7"};
+
   [[nodiscard]] TMForm& MForm() const { return windows->MForm; }
   [[nodiscard]] TBuildingForm& Form(TBranch branch) const { return windows->Form(branch); }
 

@@ -27,9 +27,6 @@ private slots:
 
 namespace {
 
-const char* const BranchButtons[BranchCount] = {"DictButton", "Button2", "Button3", "Button4",
-                                                "Button5",    "Button6", "Button7"};
-
 QList<int> GaugeProgress(const ProgramWindows& program)
 {
   QList<int> progress;
@@ -100,7 +97,7 @@ void TestBuildingForms::formsAreLaidOutAsDesigned()
   QFETCH(QPoint, cancel);
 
   ProgramWindows program;
-  ProgramWindows::Click(program.MForm(), BranchButtons[branch]);
+  ProgramWindows::Click(program.MForm(), ProgramWindows::BranchButtons[branch]);
   TBuildingForm& form = program.Form(TBranch(branch));
 
   QVERIFY(form.isVisible());
@@ -151,7 +148,7 @@ void TestBuildingForms::eachFormBuildsOnlyItsOwnBranch()
 {
   ProgramWindows program;
   for (TBranch branch : AllBranches) {
-    ProgramWindows::Click(program.MForm(), BranchButtons[branch]);
+    ProgramWindows::Click(program.MForm(), ProgramWindows::BranchButtons[branch]);
     ProgramWindows::Pick(program.Form(branch), 0);
     ProgramWindows::Click(program.Form(branch), "Button1");
 

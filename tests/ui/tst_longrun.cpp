@@ -23,9 +23,6 @@ private slots:
 
 namespace {
 
-const char* const BranchButtons[BranchCount] = {"DictButton", "Button2", "Button3", "Button4",
-                                                "Button5",    "Button6", "Button7"};
-
 quint32 Seed()
 {
   bool given = false;
@@ -65,7 +62,7 @@ QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
     program.Click("Button9");
     return "reset";
   case 8:
-    program.Click(BranchButtons[branch]);
+    program.Click(ProgramWindows::BranchButtons[branch]);
     return QStringLiteral("show form %1").arg(branch);
   default:
     ProgramWindows::Click(form, "Button2");
