@@ -22,6 +22,7 @@ public:
   QString title;
   QString text;
   bool hadIcon = true;
+  Qt::WindowModality modality = Qt::NonModal;
   int buttonCount = 0;
 
 private:
@@ -42,6 +43,7 @@ private:
       title = box->windowTitle();
       text = box->text();
       hadIcon = box->icon() != QMessageBox::NoIcon;
+      modality = box->windowModality();
       buttonCount = static_cast<int>(box->buttons().size());
       QTest::keyClick(box, m_key);
       closedByKey = box.isNull() || !box->isVisible();

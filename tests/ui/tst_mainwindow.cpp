@@ -190,6 +190,8 @@ void TestMainWindow::villagesStopAtTheirLimits()
   QCOMPARE(box.text, message);
   QCOMPARE(box.title, "tst_mainwindow");
   QVERIFY(!box.hadIcon);
+  // Every window of the program, building forms included, waits for it.
+  QCOMPARE(box.modality, Qt::ApplicationModal);
   QCOMPARE(box.buttonCount, 1);
   QCOMPARE(program.LabelText("Label12"), villages);
   QCOMPARE(program.LabelText("Label13"), green);
