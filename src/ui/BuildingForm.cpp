@@ -4,6 +4,7 @@
 #include "Operations.h"
 #include "Text.h"
 #include "WindowFont.h"
+#include "WindowFrame.h"
 
 #include <QComboBox>
 #include <QPushButton>

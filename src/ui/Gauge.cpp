@@ -7,9 +7,8 @@
 TGauge::TGauge(QWidget* parent)
     : QProgressBar(parent)
 {
-  setRange(0, 100);
+  // A progress bar starts below its range, "not started"; a gauge starts empty.
   setValue(0);
-  setTextVisible(true);
 }
 
 int TGauge::PercentDone() const

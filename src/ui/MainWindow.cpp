@@ -8,6 +8,7 @@
 #include "ShowMessage.h"
 #include "Text.h"
 #include "WindowFont.h"
+#include "WindowFrame.h"
 
 #include <QEvent>
 #include <QGroupBox>

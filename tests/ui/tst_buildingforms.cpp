@@ -2,7 +2,7 @@
 #include "Gauge.h"
 #include "ProgramWindows.h"
 #include "Text.h"
-#include "WindowFont.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QLineEdit>
