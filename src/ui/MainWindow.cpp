@@ -147,7 +147,7 @@ void TMForm::CreateControls()
     gauge->SetMaxValue(10);
     gauge->SetProgress(0);
     gauge->SetForeColor(GaugeColors[branch]);
-    gauge->setAccessibleName(findChild<QLabel*>(QStringLiteral("Label%1").arg(branch + 1))->text());
+    gauge->setAccessibleName(FromUtf8(BranchName(branch)));
     m_gauges[branch] = gauge;
 
     connect(findChild<QPushButton*>(BranchButtonNames[branch]), &QPushButton::clicked, this,

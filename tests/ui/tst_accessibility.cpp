@@ -39,6 +39,9 @@ void TestAccessibility::gaugesReadAsProgressBars()
     QVERIFY(reader != nullptr);
     QCOMPARE(reader->role(), QAccessible::ProgressBar);
     QCOMPARE(reader->text(QAccessible::Name), branches.at(gauge - 1));
+    // The same name the label beside it shows.
+    QCOMPARE(reader->text(QAccessible::Name),
+             program.MForm().findChild<QLabel*>(QStringLiteral("Label%1").arg(gauge))->text());
     QAccessibleValueInterface* value = reader->valueInterface();
     QVERIFY(value != nullptr);
     QCOMPARE(value->minimumValue().toInt(), 0);
