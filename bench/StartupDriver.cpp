@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures how long a Qt program takes from its start to the first paint of
 // its window, and how much memory it holds by then, against a baseline
 // program, alternating the two so that a noisy machine hurts both alike.

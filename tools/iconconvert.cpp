@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the program's icon image into the PNG that desktops show and the
 // sixteen-colour .ico that a Windows executable carries as its main icon.
 //   iconconvert ICON.xpm OUT.png OUT.ico

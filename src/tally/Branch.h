@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven building branches of a city, in the fixed order in which the
 // standings scan them and the main window shows them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 35 buildings a city can erect, five to a branch, with what each adds.
 #pragma once
 

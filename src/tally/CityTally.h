@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything the program counts for one city. The program keeps exactly one
 // tally for its whole run; tests make their own.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FormatFigure.h"
 
 #include <algorithm>
@@ -58,25 +61,32 @@ DecimalDigits RoundedDigits(long double magnitude)
   return {digits, pointPlace};
 }
 
+// Both notations append to one string: chained additions of temporaries make
+// GCC 12 at -O3 warn of overlapping copies that cannot happen.
 std::string FixedNotation(const DecimalDigits& d, std::string_view separator)
 {
-  const int count = static_cast<int>(d.digits.size());
+  const auto count = static_cast<int>(d.digits.size());
+  std::string text;
   if (d.pointPlace <= 0) {
-    return "0" + std::string(separator) + std::string(-d.pointPlace, '0') + d.digits;
+    text.append("0").append(separator).append(static_cast<std::size_t>(-d.pointPlace), '0').append(d.digits);
+  } else if (d.pointPlace >= count) {
+    text.append(d.digits).append(static_cast<std::size_t>(d.pointPlace - count), '0');
+  } else {
+    const std::string_view digits(d.digits);
+    const auto integerDigits = static_cast<std::size_t>(d.pointPlace);
+    text.append(digits.substr(0, integerDigits)).append(separator).append(digits.substr(integerDigits));
   }
-  if (d.pointPlace >= count) {
-    return d.digits + std::string(d.pointPlace - count, '0');
-  }
-  return d.digits.substr(0, d.pointPlace) + std::string(separator) + d.digits.substr(d.pointPlace);
+  return text;
 }
 
 std::string ScientificNotation(const DecimalDigits& d, std::string_view separator)
 {
-  std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) {
-    text += std::string(separator) + d.digits.substr(1);
+  const std::string_view digits(d.digits);
+  std::string text(digits.substr(0, 1));
+  if (digits.size() > 1) {
+    text.append(separator).append(digits.substr(1));
   }
-  return text + "E" + std::to_string(d.pointPlace - 1);
+  return text.append("E").append(std::to_string(d.pointPlace - 1));
 }
 
 }  // namespace
@@ -89,13 +99,13 @@ std::string FormatFigure(long double figure, std::string_view decimalSeparator)
   if (std::isnan(figure)) {
     return "NAN";
   }
-  const std::string sign = std::signbit(figure) ? "-" : "";
+  std::string text = std::signbit(figure) ? "-" : "";
   if (std::isinf(figure)) {
-    return sign + "INF";
+    return text.append("INF");
   }
   const DecimalDigits d = RoundedDigits(std::fabs(figure));
   const bool fixed = d.pointPlace >= -3 && d.pointPlace <= 15;
-  return sign + (fixed ? FixedNotation(d, decimalSeparator) : ScientificNotation(d, decimalSeparator));
+  return text.append(fixed ? FixedNotation(d, decimalSeparator) : ScientificNotation(d, decimalSeparator));
 }
 
 std::string DecimalSeparatorFrom(std::string_view localeDecimalPoint)

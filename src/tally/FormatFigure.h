@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a figure becomes the text of a label: the general format with 15
 // significant digits, as the player's desktop writes numbers.
 #pragma once

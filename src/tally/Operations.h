@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four things a player can do to the tally: build, add or remove a
 // village, reset. Each changes the tally and tells the display what changed.
 #pragma once

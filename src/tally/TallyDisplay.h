@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tally's operations tell the window, in the order it must happen.
 // The main window implements it; tests record it.
 #pragma once

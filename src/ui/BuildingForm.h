@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One building form: the list of a branch's five buildings, "Построить" and
 // "Отмена". Closing it only hides it; its list keeps the player's choice.
 #pragma once

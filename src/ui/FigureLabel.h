@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label that shows one figure of the tally. Assistive technology hears it
 // by the caption beside it, with the figure as its value.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A horizontal gauge: a bar of ForeColor over the share of its width that
 // Progress takes of MinValue..MaxValue, on white in a one-pixel black frame,
 // with the whole percentage written in its middle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the seven gauges, the figures, the village counter and the
 // buttons. It decides nothing: its buttons call the tally's operations or ask
 // for a building form, and it shows what the tally tells it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's eight windows: the main window, made first, and the seven
 // building forms, one per branch in branch order, made hidden after it.
 #pragma once

@@ -1,7 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command and stops with its output unless it succeeds; leaves its
-# standard output in the variable named by OUTPUT.
+# standard output in the variable named by OUTPUT and its standard error in
+# the one named by ERROR_OUTPUT.
 function(expect_success)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;WORKING_DIRECTORY" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT;ERROR_OUTPUT;WORKING_DIRECTORY" "COMMAND")
   if(NOT arg_WORKING_DIRECTORY)
     set(arg_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -13,6 +17,9 @@ function(expect_success)
   endif()
   if(arg_OUTPUT)
     set(${arg_OUTPUT} "${out}" PARENT_SCOPE)
+  endif()
+  if(arg_ERROR_OUTPUT)
+    set(${arg_ERROR_OUTPUT} "${err}" PARENT_SCOPE)
   endif()
 endfunction()
 

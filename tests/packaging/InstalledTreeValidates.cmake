@@ -1,5 +1,8 @@
-# Installs the build into an empty prefix; the desktop entry and the
-# software-centre description must pass their validators.
+# SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the build into an empty prefix; the desktop entry, the
+# software-centre description and the manual page must pass their validators.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -9,7 +12,10 @@ foreach(file bin/ZorbelCounter
              share/applications/${APP_ID}.desktop
              share/metainfo/${APP_ID}.metainfo.xml
              share/icons/hicolor/32x32/apps/${APP_ID}.png
-             share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+             share/icons/hicolor/scalable/apps/${APP_ID}.svg
+             share/man/man1/ZorbelCounter.1.gz
+             share/doc/zorbel-counter/copyright
+             share/doc/zorbel-counter/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -19,4 +25,19 @@ expect_success(COMMAND desktop-file-validate ${PREFIX}/share/applications/${APP_
 if(hints)
   message(FATAL_ERROR "desktop-file-validate:\n${hints}")
 endif()
-expect_success(COMMAND appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+expect_success(COMMAND appstreamcli validate --pedantic --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+               OUTPUT verdict)
+expect_contains("${verdict}" "Validation was successful" "appstreamcli's verdict")
+string(REGEX MATCH "[IWEP]: [^\n]*" note "${verdict}")
+if(note)
+  message(FATAL_ERROR "appstreamcli validate --pedantic:\n${verdict}")
+endif()
+
+# In the plain C locale, as man runs in many a terminal.
+expect_success(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C MANWIDTH=80
+                       man --warnings -l ${PREFIX}/share/man/man1/ZorbelCounter.1.gz
+               OUTPUT page ERROR_OUTPUT warnings)
+if(warnings)
+  message(FATAL_ERROR "man --warnings:\n${warnings}")
+endif()
+expect_contains("${page}" "--version" "the manual page")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles the Windows resources with the MinGW resource compiler, then
 # decompiles them to check the icon and the version record it stored.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)

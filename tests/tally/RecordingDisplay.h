@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A display that writes down what the tally tells it, one entry a call, in
 // the main window's own words: "Gauge3=1", "Label15=1,6", "Message: ...".
 #pragma once

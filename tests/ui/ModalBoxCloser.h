@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closes the next modal message box with a key, from a timer armed before
 // the click that opens it, and keeps its title and text. Should the key not
 // close it, done() does, so that a broken path fails instead of hanging.

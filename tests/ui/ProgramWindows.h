@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's windows around a tally of the test's own, shown as at start,
 // with ways to reach their controls by name the way a player would.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real windows through a long random sequence of everything a
 // player can do and checks after every step what must always hold. Set
 // ZORBEL_LONGRUN_SEED to replay a sequence; a failure names its seed.

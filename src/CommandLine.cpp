@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+// The status with which command-line tools report a usage error.
+constexpr int UsageError = 2;
+
+void Print(std::FILE* stream, const QString& text)
+{
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(const QStringList& arguments)
+{
+  QCommandLineParser parser;
+  parser.setApplicationDescription("A tally of the buildings one city of a strategy game erects. "
+                                   "The tally is kept only while the program runs.");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+
+  QString error;
+  if (!parser.parse(arguments)) {
+    error = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+  }
+  const QString name = QCoreApplication::applicationName();
+  if (!error.isEmpty()) {
+    Print(stderr, QStringLiteral("%1: %2\n%3").arg(name, error, parser.helpText()));
+    return UsageError;
+  }
+  if (parser.isSet(QStringLiteral("help-all"))) {
+    // Only process() lists Qt's own options too; it prints and exits by itself.
+    parser.process(arguments);
+  }
+  if (parser.isSet(help)) {
+    Print(stdout, parser.helpText());
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    Print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
+    return 0;
+  }
+  return std::nullopt;
+}
