@@ -3,9 +3,9 @@
 
 // Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
 
+#include "AccessibleRoles.h"
 #include "CityTally.h"
 #include "CommandLine.h"
-#include "FigureLabel.h"
 #include "ProgramIcon.h"
 #include "Windows.h"
 
@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(ZORBEL_APP_ID);
   QApplication::setWindowIcon(ProgramIcon());
-  InstallAccessibleFigureLabels();
+  // Before the first window: Qt keeps the first reading it makes of each.
+  InstallAccessibleRoles();
 
   TCityTally CityTally;
   TWindows windows(CityTally);

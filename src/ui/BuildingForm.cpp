@@ -9,6 +9,7 @@
 #include "WindowFont.h"
 #include "WindowFrame.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -22,6 +23,18 @@ QPushButton* CreateButton(const char* name, const QString& caption, QPoint place
   // Enter in the list must press neither button.
   button->setAutoDefault(false);
   return button;
+}
+
+// On Linux Qt names an editable list by its text, so the list is described by
+// the form's caption instead. Nothing has seen the list yet, so the change is
+// not announced: Qt 6.4 announces a new description in a form that Orca 43
+// fails on.
+void DescribeForAssistiveTechnology(QWidget* widget, const QString& description)
+{
+  const QAccessible::UpdateHandler announce = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+  widget->setAccessibleName(description);
+  widget->setAccessibleDescription(description);
+  QAccessible::installUpdateHandler(announce);
 }
 
 }  // namespace
@@ -41,7 +54,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   resize(layout.frame.size() - DesignedFrame);
 
   m_comboBox->setObjectName("ComboBox1");
-  m_comboBox->setAccessibleName(windowTitle());
+  DescribeForAssistiveTechnology(m_comboBox, windowTitle());
   m_comboBox->setGeometry(QRect(layout.comboBox, QSize(145, 21)));
   m_comboBox->setEditable(true);
   // Typed text never becomes an entry; the build reads only the selected index.

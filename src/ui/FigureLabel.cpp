@@ -4,32 +4,13 @@
 #include "FigureLabel.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+
+#include <algorithm>
 
 namespace {
 
-class AccessibleFigureLabel : public QAccessibleWidget {
-public:
-  explicit AccessibleFigureLabel(TFigureLabel* label)
-      : QAccessibleWidget(label, QAccessible::StaticText)
-  {}
-
-  [[nodiscard]] QString text(QAccessible::Text t) const override
-  {
-    if (t == QAccessible::Value) {
-      return static_cast<const QLabel*>(widget())->text();
-    }
-    return QAccessibleWidget::text(t);
-  }
-};
-
-QAccessibleInterface* CreateAccessibleFigureLabel(const QString& className, QObject* object)
-{
-  if (className == QLatin1String(TFigureLabel::staticMetaObject.className())) {
-    return new AccessibleFigureLabel(static_cast<TFigureLabel*>(object));
-  }
-  return nullptr;
-}
+// Room between a caption that has grown and its figure.
+constexpr int CaptionGap = 4;
 
 }  // namespace
 
@@ -37,15 +18,33 @@ TFigureLabel::TFigureLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {}
 
-void TFigureLabel::SetFigure(const QString& text)
+void TFigureLabel::SetCaption(QLabel* caption)
 {
-  setText(text);
-  adjustSize();
-  QAccessibleValueChangeEvent changed(this, text);
-  QAccessible::updateAccessibility(&changed);
+  m_caption = caption;
+  // The buddy gives the caption a label-for relation to the figure, and the
+  // figure a labelled-by relation back.
+  m_caption->setBuddy(this);
+  m_designedLeft = x();
+  Place();
 }
 
-void InstallAccessibleFigureLabels()
+void TFigureLabel::SetFigure(const QString& text)
 {
-  QAccessible::installFactory(CreateAccessibleFigureLabel);
+  // A new text is announced to assistive technology as a name change.
+  setText(text);
+  Place();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (m_caption != nullptr) {
+    QAccessibleAnnouncementEvent announcement(this, m_caption->text() + ' ' + text);
+    QAccessible::updateAccessibility(&announcement);
+  }
+#endif
+}
+
+void TFigureLabel::Place()
+{
+  adjustSize();
+  if (m_caption != nullptr) {
+    move(std::max(m_designedLeft, m_caption->geometry().right() + 1 + CaptionGap), y());
+  }
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A label that shows one figure of the tally. Assistive technology hears it
-// by the caption beside it, with the figure as its value.
+// A label that shows one figure of the tally beside its caption. Assistive
+// technology reads it as the figure, labelled by the caption.
 #pragma once
 
 #include <QLabel>
@@ -13,9 +13,15 @@ class TFigureLabel : public QLabel {
 public:
   explicit TFigureLabel(const QString& text, QWidget* parent = nullptr);
 
+  // The caption beside it. The figure keeps clear of it, should a fallback
+  // face make the caption wider than designed.
+  void SetCaption(QLabel* caption);
   // Sets the text and grows or shrinks the label to it.
   void SetFigure(const QString& text);
-};
 
-// Makes assistive technology read figure labels as described above.
-void InstallAccessibleFigureLabels();
+private:
+  void Place();
+
+  QLabel* m_caption = nullptr;
+  int m_designedLeft = 0;
+};

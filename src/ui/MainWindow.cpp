@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "Bevel.h"
 #include "ContactAddress.h"
 #include "FigureLabel.h"
 #include "FormatFigure.h"
@@ -82,7 +83,7 @@ constexpr std::array<const char*, BranchCount> BranchButtonNames{
     "DictButton", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
 constexpr std::array<Qt::GlobalColor, BranchCount> GaugeColors{
     Qt::red, Qt::blue, Qt::magenta, Qt::darkGreen, Qt::lightGray, Qt::yellow, Qt::darkGray};
-// The figure labels in TFigure order, each with the caption it is read by.
+// The figure labels in TFigure order, each with its caption.
 constexpr std::array<const char*, 4> FigureLabelNames{"Label12", "Label13", "Label14", "Label15"};
 constexpr std::array<const char*, 4> FigureCaptionNames{"Label11", "Label9", "Label8", "Label10"};
 
@@ -93,12 +94,9 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
   const QString caption = QString::fromUtf8(row.caption);
   QWidget* control = nullptr;
   switch (row.kind) {
-  case Kind::Bevel: {
-    auto* bevel = new QFrame(parent);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    control = bevel;
+  case Kind::Bevel:
+    control = new TBevel(parent);
     break;
-  }
   case Kind::Gauge:
     control = new TGauge(parent);
     break;
@@ -151,6 +149,8 @@ void TMForm::CreateControls()
     gauge->SetProgress(0);
     gauge->SetForeColor(GaugeColors[branch]);
     gauge->setAccessibleName(FromUtf8(BranchName(branch)));
+    // The branch's name beside the gauge labels it for assistive technology too.
+    findChild<QLabel*>(QStringLiteral("Label%1").arg(branch + 1))->setBuddy(gauge);
     m_gauges[branch] = gauge;
 
     connect(findChild<QPushButton*>(BranchButtonNames[branch]), &QPushButton::clicked, this,
@@ -158,8 +158,11 @@ void TMForm::CreateControls()
   }
   for (std::size_t figure = 0; figure < m_figureLabels.size(); ++figure) {
     m_figureLabels[figure] = findChild<TFigureLabel*>(FigureLabelNames[figure]);
-    m_figureLabels[figure]->setAccessibleName(findChild<QLabel*>(FigureCaptionNames[figure])->text());
+    m_figureLabels[figure]->SetCaption(findChild<QLabel*>(FigureCaptionNames[figure]));
   }
+  // The captions "-" and "+" tell a screen reader's user nothing.
+  findChild<QPushButton*>("Button1")->setAccessibleName("Убрать деревню");
+  findChild<QPushButton*>("Button8")->setAccessibleName("Добавить деревню");
 
   connect(findChild<QPushButton*>("Button1"), &QPushButton::clicked, this, &TMForm::Button1Click);
   connect(findChild<QPushButton*>("Button8"), &QPushButton::clicked, this, &TMForm::Button8Click);

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What assistive technology takes the program's own widgets for: the main
+// window is a window, each building form a dialog, and a bevel a plain group
+// rather than the frame of a window, which Qt would make of any QFrame.
+#pragma once
+
+void InstallAccessibleRoles();

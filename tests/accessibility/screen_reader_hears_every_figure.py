@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Reads the program as a screen reader does, over the real accessibility bus.
+
+Starts the program with Qt's accessibility bridge on, listens to its events,
+presses "+" and builds one building through the bus and the keyboard, and
+after each step compares what the bus shows with what a player sees. On a
+mismatch it prints the tree it saw. Run it inside a desktop with an X server
+and the accessibility bus (tests/desktop/start-desktop).
+    screen_reader_hears_every_figure.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+FIGURE_CAPTIONS = {
+    "villages": "Количество деревень",
+    "green": "Зелёная производительность",
+    "grey": "Серая производительность",
+    "riots": "Беспорядки II-ого рода (%)",
+}
+BRANCHES = ["Диктатура", "Республика", "Магия", "Варвары", "Религия", "Торговля", "Технократия"]
+DOWN = 0xFF54  # the Down arrow's keysym
+
+# What a player sees after each step: each figure's text, each gauge's value.
+# One "+" gives a village and 5 green; "Каторга " (Dictatorship, third entry)
+# adds 2 to Dictatorship, 5 grey and a village bonus of 2.
+EXPECTED = {
+    "start": {"villages": "0", "green": "0", "grey": "0", "riots": "0", "gauges": [0] * 7},
+    "after +": {"villages": "1", "green": "5", "grey": "0", "riots": "0", "gauges": [0] * 7},
+    "after one build": {"villages": "1", "green": "7", "grey": "5", "riots": "0",
+                        "gauges": [2, 0, 0, 0, 0, 0, 0]},
+}
+# The figures whose change each step must announce, by caption.
+ANNOUNCED = {"after +": ["villages", "green"], "after one build": ["green", "grey"]}
+
+failures = []
+events = []  # since the last step
+all_events = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(what, find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        pump(0.1)
+    raise TimeoutError(f"the bus never showed {what}")
+
+
+def walk(node):
+    yield node
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def relations(node, kind):
+    targets = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == kind:
+            targets += [relation.get_target(i) for i in range(relation.get_n_targets())]
+    return targets
+
+
+def describe(node, depth=0):
+    line = f"{'  ' * depth}[{node.get_role_name()}] {node.get_name()!r}"
+    for target in relations(node, Atspi.RelationType.LABELLED_BY):
+        line += f" labelled-by {target.get_name()!r}"
+    if node.get_description():
+        line += f" description {node.get_description()!r}"
+    if "Value" in node.get_interfaces():
+        line += f" value {node.get_current_value():g}"
+    lines = [line]
+    for index in range(node.get_child_count()):
+        lines += describe(node.get_child_at_index(index), depth + 1)
+    return lines
+
+
+def find_application(pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def by(root, role, name):
+    return next((n for n in walk(root) if n.get_role_name() == role and n.get_name() == name), None)
+
+
+def press(root, name):
+    button = by(root, "push button", name)
+    check(button is not None, f"no push button {name!r}")
+    button.do_action(0)
+
+
+def read_figures(window):
+    """Each figure: the label that its caption's label-for relation points to."""
+    figures = {}
+    for figure, caption_text in FIGURE_CAPTIONS.items():
+        caption = by(window, "label", caption_text)
+        targets = relations(caption, Atspi.RelationType.LABEL_FOR) if caption else []
+        check(len(targets) == 1, f"{caption_text!r} labels {len(targets)} objects, not one")
+        if targets:
+            label = targets[0]
+            back = [t.get_name() for t in relations(label, Atspi.RelationType.LABELLED_BY)]
+            check(back == [caption_text], f"the {figure} figure is labelled by {back}, not its caption")
+            figures[figure] = label.get_name()
+    gauges = []
+    for branch in BRANCHES:
+        gauge = by(window, "progress bar", branch)
+        check(gauge is not None, f"no progress bar named {branch!r}")
+        if gauge is None:
+            continue
+        labels = [t.get_name() for t in relations(gauge, Atspi.RelationType.LABELLED_BY)]
+        check(labels == [branch], f"gauge {branch!r} is labelled by {labels}")
+        check(gauge.get_minimum_value() == 0 and gauge.get_maximum_value() == 10,
+              f"gauge {branch!r} runs from {gauge.get_minimum_value()} to {gauge.get_maximum_value()}")
+        gauges.append(round(gauge.get_current_value()))
+    figures["gauges"] = gauges
+    return figures
+
+
+def compare(step, window):
+    pump(0.5)
+    seen = read_figures(window)
+    check(seen == EXPECTED[step], f"{step}: the bus shows {seen}, a player sees {EXPECTED[step]}")
+    for figure in ANNOUNCED.get(step, []):
+        value = EXPECTED[step][figure]
+        heard = [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == "label"
+                 and e[2] == value]
+        check(heard, f"{step}: no name-change event carried the {figure} figure {value!r}")
+    events.clear()
+
+
+def main():
+    program = sys.argv[1]
+    def heard(event):
+        # Qt 6.4 sends a label's new name as the label itself; a reader asks it.
+        seen = (event.type, event.source.get_role_name(), event.source.get_name())
+        events.append(seen)
+        all_events.append(seen)
+
+    listener = Atspi.EventListener.new(heard)
+    for kind in ("object:property-change", "object:value-changed"):
+        listener.register(kind)
+
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([program], env=environment)
+    application = None
+    try:
+        application = wait_for("the program", lambda: find_application(process.pid))
+        window = wait_for("the main window", lambda: application.get_child_at_index(0))
+        check(window.get_role_name() == "frame", f"the main window is a {window.get_role_name()}, not a frame")
+        check(window.get_name().startswith("Zorbel-Counter by Fenwiq ("), f"main window named {window.get_name()!r}")
+        for name, meaning in (("Убрать деревню", "-"), ("Добавить деревню", "+")):
+            check(by(window, "push button", name) is not None, f"{meaning!r} is not named {name!r}")
+        check(not [n for n in walk(window) if n.get_role_name() in ("frame", "filler") and n != window],
+              "a control inside the main window is announced as a frame or filler")
+        compare("start", window)
+
+        press(window, "Добавить деревню")
+        compare("after +", window)
+
+        press(window, "Диктатура")
+        dialog = wait_for("the Dictatorship dialog",
+                          lambda: by(application, "dialog", "Построить здание Диктатуры"))
+        combo = next((n for n in walk(dialog) if n.get_role_name() == "combo box"), None)
+        check(combo is not None and combo.get_description() == "Построить здание Диктатуры",
+              "the list does not say which branch it builds for")
+        wait_for("the list with the keyboard focus", lambda: combo.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for _ in range(3):
+            Atspi.generate_keyboard_event(DOWN, None, Atspi.KeySynthType.SYM)
+        wait_for("the third building in the list", lambda: combo.get_name() == "Каторга ")
+        press(dialog, "Построить")
+        compare("after one build", window)
+
+        # Orca 43 fails on the description change that Qt 6.4 sends.
+        descriptions = [e for e in all_events if e[0] == "object:property-change:accessible-description"]
+        check(not descriptions, f"{len(descriptions)} description changes were sent")
+    except TimeoutError as error:
+        failures.append(str(error))
+    finally:
+        try:
+            tree = describe(application) if application is not None else []
+        finally:
+            process.kill()
+            process.wait()
+
+    print("\n".join(tree))
+    if failures:
+        print("FAIL:", *failures, sep="\n  ")
+        return 1
+    return 0
+
+if __name__ == "__main__":
+    sys.exit(main())
