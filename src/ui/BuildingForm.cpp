@@ -5,23 +5,32 @@
 
 #include "BuildingCatalogue.h"
 #include "Operations.h"
+#include "Placement.h"
 #include "Text.h"
 #include "WindowFont.h"
-#include "WindowFrame.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
+
+// How long after its first show a form's frame is fitted to its aim.
+constexpr int FrameSettles = 1000;  // ms
 
 QPushButton* CreateButton(const char* name, const QString& caption, QPoint place, QWidget* parent)
 {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(QRect(place, QSize(75, 25)));
-  // Enter in the list must press neither button.
-  button->setAutoDefault(false);
+  // Enter presses the focused button. The form has no default button, so
+  // Enter in the list presses neither.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -43,6 +52,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
     : m_branch(layout.branch)
     , m_tally(tally)
     , m_display(display)
+    , m_designedFrame(layout.frame)
     , m_comboBox(new QComboBox(this))
 {
   setObjectName(layout.name);
@@ -50,8 +60,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   setFont(WindowFont());
   // Only the main window's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  move(layout.frame.topLeft());
-  resize(layout.frame.size() - DesignedFrame);
+  resize(layout.frame.size());
 
   m_comboBox->setObjectName("ComboBox1");
   DescribeForAssistiveTechnology(m_comboBox, windowTitle());
@@ -65,6 +74,13 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   }
   m_comboBox->setCurrentIndex(-1);
   m_comboBox->setEditText("Выбери здание");
+  // Long names: the drop-down shows every entry whole, and the field shows a
+  // picked one from its first letter rather than scrolled to its end.
+  m_comboBox->view()->setTextElideMode(Qt::ElideNone);
+  m_comboBox->view()->setMinimumWidth(m_comboBox->view()->sizeHintForColumn(0) +
+                                      2 * m_comboBox->view()->frameWidth());
+  connect(m_comboBox, &QComboBox::currentIndexChanged, m_comboBox->lineEdit(),
+          [this] { m_comboBox->lineEdit()->setCursorPosition(0); });
 
   connect(CreateButton("Button1", "Построить", layout.buildButton, this), &QPushButton::clicked, this,
           &TBuildingForm::Button1Click);
@@ -74,10 +90,93 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
 
 void TBuildingForm::Show()
 {
+  if (!isVisible()) {
+    QList<QRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      monitors << screen->geometry();
+    }
+    const QWidget* active = QApplication::activeWindow();
+    const QRect frame = m_shownBefore ? m_frameWhenHidden : m_designedFrame;
+    const QPoint place = active != nullptr
+                             ? FrameShownOnActiveMonitor(frame, active->frameGeometry(), monitors)
+                             : frame.topLeft();
+    if (!m_shownBefore) {
+      // Until the window manager has framed the form, its frame is guessed
+      // to be the active window's.
+      const QMargins guessed = active != nullptr ? active->windowHandle()->frameMargins() : QMargins();
+      resize(frame.size() - QSize(guessed.left() + guessed.right(), guessed.top() + guessed.bottom()));
+      m_frameAimedAt = QRect(place, frame.size());
+      create();
+      windowHandle()->installEventFilter(this);
+      m_fittingFrame.start();
+    }
+    if (!m_shownBefore || place != frame.topLeft()) {
+      move(place);
+    }
+    m_shownBefore = true;
+  }
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
+}
+
+bool TBuildingForm::eventFilter(QObject* watched, QEvent* event)
+{
+  const QEvent::Type type = event->type();
+  if (watched == windowHandle() &&
+      (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
+      windowHandle()->isExposed()) {
+    // What the window manager reports settles over a few round trips, each
+    // arriving as an event here; after that the frame is the player's.
+    if (m_fittingFrame.hasExpired(FrameSettles)) {
+      windowHandle()->removeEventFilter(this);
+    } else {
+      FitFrame();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TBuildingForm::FitFrame()
+{
+  // The window manager may tell the frame late, or put the client area, not
+  // the frame, where a window not yet framed was asked to go.
+  const QMargins drawn = windowHandle()->frameMargins();
+  if (isMaximized() || drawn.isNull()) {
+    return;
+  }
+  const QSize client =
+      m_frameAimedAt.size() - QSize(drawn.left() + drawn.right(), drawn.top() + drawn.bottom());
+  if (size() != client) {
+    resize(client);
+  }
+  if (frameGeometry().topLeft() != m_frameAimedAt.topLeft()) {
+    move(m_frameAimedAt.topLeft());
+  }
+}
+
+void TBuildingForm::hideEvent(QHideEvent* event)
+{
+  // Hidden, the form has no frame; where it was is where it comes back.
+  m_frameWhenHidden = frameGeometry();
+  if (isMaximized() && !event->spontaneous()) {
+    m_geometryBeforeMaximised = normalGeometry();
+  }
+  QWidget::hideEvent(event);
+}
+
+void TBuildingForm::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized() &&
+      m_geometryBeforeMaximised.isValid()) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMaximized)) {
+      setGeometry(m_geometryBeforeMaximised);
+      m_geometryBeforeMaximised = {};
+    }
+  }
+  QWidget::changeEvent(event);
 }
 
 void TBuildingForm::Button2Click()

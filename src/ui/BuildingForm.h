@@ -8,6 +8,7 @@
 #include "CityTally.h"
 #include "TallyDisplay.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -30,16 +31,35 @@ class TBuildingForm : public QWidget {
 public:
   TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyDisplay& display);
 
-  // Shows the form where it was left, in front and active.
+  // Shows the form in front and active: the first time with its designed
+  // frame, later as it was left, but a hidden form comes onto the monitor of
+  // the active window.
   void Show();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private slots:
   void Button2Click();
   void Button1Click();
 
 private:
+  // Moves and sizes the form towards the frame aimed at, as far as the
+  // window manager has told its frame.
+  void FitFrame();
+
   TBranch m_branch;
   TCityTally& m_tally;
   TTallyDisplay& m_display;
+  QRect m_designedFrame;
   QComboBox* m_comboBox;
+  bool m_shownBefore = false;
+  QRect m_frameAimedAt;  // on the first show
+  QElapsedTimer m_fittingFrame;
+  QRect m_frameWhenHidden;
+  // A form hidden while maximised forgets, with some window managers, what
+  // it is restored to; it is kept here until then.
+  QRect m_geometryBeforeMaximised;
 };

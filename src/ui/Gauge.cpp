@@ -4,6 +4,7 @@
 #include "Gauge.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -50,22 +51,31 @@ QString TGauge::text() const
 void TGauge::paintEvent(QPaintEvent* /*event*/)
 {
   QPainter painter(this);
-  const QRect inside = rect().adjusted(1, 1, -1, -1);
-  const int barWidth = inside.width() * PercentDone() / 100;
-  const QRect bar(inside.topLeft(), QSize(barWidth, inside.height()));
+  // The frame and the bar are laid in whole device pixels, so that at a
+  // fractional scale the frame is as wide on every side.
+  const qreal ratio = devicePixelRatioF();
+  const int line = std::max(1, qRound(ratio));
+  const QRect outer(0, 0, qFloor(width() * ratio), qFloor(height() * ratio));
+  const QRect inside = outer.adjusted(line, line, -line, -line);
+  const QRect bar(inside.topLeft(), QSize(inside.width() * PercentDone() / 100, inside.height()));
 
-  painter.fillRect(rect(), Qt::black);
+  painter.save();
+  painter.scale(1 / ratio, 1 / ratio);
+  painter.fillRect(outer, Qt::black);
   painter.fillRect(inside, Qt::white);
   painter.fillRect(bar, m_foreColor);
+  painter.restore();
 
   // The text is drawn twice, each time clipped to one side of the bar's edge,
   // in the colour that reads best on that side.
+  const QRectF textArea(QPointF(inside.topLeft()) / ratio, QSizeF(inside.size()) / ratio);
+  const QRectF barArea(textArea.topLeft(), QSizeF(bar.size()) / ratio);
   const QColor onBar = m_foreColor.lightness() < 128 ? Qt::white : Qt::black;
   painter.setFont(font());
-  painter.setClipRect(bar);
+  painter.setClipRect(barArea);
   painter.setPen(onBar);
-  painter.drawText(inside, Qt::AlignCenter, text());
-  painter.setClipRect(inside.adjusted(barWidth, 0, 0, 0));
+  painter.drawText(textArea, Qt::AlignCenter, text());
+  painter.setClipRect(textArea.adjusted(barArea.width(), 0, 0, 0));
   painter.setPen(Qt::black);
-  painter.drawText(inside, Qt::AlignCenter, text());
+  painter.drawText(textArea, Qt::AlignCenter, text());
 }

@@ -109,9 +109,14 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
   case Kind::GroupBox:
     control = new QGroupBox(caption, parent);
     break;
-  case Kind::Button:
-    control = new QPushButton(caption, parent);
+  case Kind::Button: {
+    auto* button = new QPushButton(caption, parent);
+    // Enter presses the focused button, as Space does. The window has no
+    // default button.
+    button->setAutoDefault(true);
+    control = button;
     break;
+  }
   }
   control->setObjectName(row.name);
   control->setGeometry(row.geometry);

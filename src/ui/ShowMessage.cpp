@@ -4,20 +4,107 @@
 #include "ShowMessage.h"
 
 #include "ApplicationTitle.h"
+#include "Placement.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// A plain box: the text wrapped at half the screen's width, one OK button,
+// centred on the screen of the window it belongs to.
+class TRefusalBox : public QMessageBox {
+public:
+  TRefusalBox(const QString& text, QWidget* owner)
+      : QMessageBox(owner)
+      , m_owner(owner)
+  {
+    setObjectName("MessageBox");
+    // The title bar offers no minimise: a minimised box would leave every
+    // window blocked with nothing in sight.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Modal to the whole program, every building form included, though it
+    // belongs to one window.
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(ApplicationTitle());
+    setIcon(QMessageBox::NoIcon);
+    setText(text);
+    setStandardButtons(QMessageBox::Ok);
+    setDefaultButton(QMessageBox::Ok);
+    setEscapeButton(QMessageBox::Ok);
+    // The style's check mark would be cached anew for every box.
+    button(QMessageBox::Ok)->setIcon(QIcon());
+    WrapAtHalfTheScreen();
+  }
+
+protected:
+  void showEvent(QShowEvent* event) override
+  {
+    QMessageBox::showEvent(event);
+    // Until the window manager frames the box, its frame is guessed to be its owner's.
+    Centre(m_owner != nullptr ? m_owner->frameGeometry().size() - m_owner->size() : QSize());
+    windowHandle()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+      windowHandle()->removeEventFilter(this);
+      Centre(frameGeometry().size() - size());
+    }
+    return QMessageBox::eventFilter(watched, event);
+  }
+
+  void changeEvent(QEvent* event) override
+  {
+    QMessageBox::changeEvent(event);
+    // Minimised on its own, it comes straight back; minimised with its owner,
+    // it comes back with it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        (m_owner == nullptr || !m_owner->isMinimized())) {
+      QTimer::singleShot(0, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+      });
+    }
+  }
+
+private:
+  [[nodiscard]] QScreen* Screen() const
+  {
+    return m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
+  }
+
+  // Qt wraps at a width of its own choosing; a text no wider than half the
+  // screen asks for room for all of it, a wider one for half the screen.
+  void WrapAtHalfTheScreen()
+  {
+    auto* label = findChild<QLabel*>("qt_msgbox_label");
+    if (label != nullptr) {
+      const int textWidth = label->fontMetrics().horizontalAdvance(text()) + 1;
+      label->setMinimumWidth(std::min(textWidth, Screen()->geometry().width() / 2));
+    }
+  }
+
+  void Centre(const QSize& frameAround) { move(CentredOn(Screen()->geometry(), size() + frameAround)); }
+
+  QWidget* m_owner;
+};
+
+}  // namespace
 
 void ShowMessage(const QString& text)
 {
-  // No parent: the box is modal to the whole application, every building
-  // dialog included, and centred on the screen rather than on one window.
-  QMessageBox box;
-  box.setObjectName("MessageBox");
-  box.setWindowTitle(ApplicationTitle());
-  box.setIcon(QMessageBox::NoIcon);
-  box.setText(text);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
+  // It belongs to the active window, so that the window manager keeps it
+  // above and with the program's windows.
+  TRefusalBox box(text, QApplication::activeWindow());
   box.exec();
 }

@@ -8,9 +8,11 @@
 QFont WindowFont()
 {
   QFont font;
-  // The designed face is seldom installed outside Windows; Liberation Sans
-  // has its metrics and full Cyrillic, DejaVu Sans is wider but everywhere.
-  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  // The designed face is seldom installed outside Windows. Liberation Sans,
+  // Arimo and Nimbus Sans have its metrics and full Cyrillic; DejaVu Sans is
+  // wider but everywhere.
+  font.setFamilies(
+      {"MS Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans", "Nimbus Sans L", "DejaVu Sans"});
   font.setPixelSize(11);
   return font;
 }

@@ -3,6 +3,7 @@
 
 #include "Windows.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -59,6 +60,7 @@ void TWindows::CreateForms()
 void TWindows::FollowMainWindow(Qt::WindowStates state)
 {
   if (state.testFlag(Qt::WindowMinimized)) {
+    m_activeBeforeMinimised = QApplication::activeWindow();
     for (const auto& form : m_forms) {
       if (form && form->isVisible() && !form->isMinimized()) {
         form->showMinimized();
@@ -70,5 +72,10 @@ void TWindows::FollowMainWindow(Qt::WindowStates state)
       form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
     }
     m_minimisedWithMainWindow.clear();
+    if (m_activeBeforeMinimised != nullptr && m_activeBeforeMinimised->isVisible()) {
+      m_activeBeforeMinimised->raise();
+      m_activeBeforeMinimised->activateWindow();
+    }
+    m_activeBeforeMinimised = nullptr;
   }
 }

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -38,4 +39,6 @@ private:
   TCityTally& m_tally;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   std::vector<TBuildingForm*> m_minimisedWithMainWindow;
+  // The window that was active when all were minimised, active again after.
+  QPointer<QWidget> m_activeBeforeMinimised;
 };

@@ -5,7 +5,6 @@
 #include "Gauge.h"
 #include "ProgramWindows.h"
 #include "Text.h"
-#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,6 +25,7 @@ private slots:
   void typingNeverAddsAnEntryNorPressesAButton();
   void focusStartsInTheList();
   void formsMinimiseWithTheMainWindow();
+  void longNamesReadWhole();
 };
 
 namespace {
@@ -106,8 +106,8 @@ void TestBuildingForms::formsAreLaidOutAsDesigned()
   QVERIFY(form.isVisible());
   QCOMPARE(form.objectName(), QTest::currentDataTag());
   QCOMPARE(form.windowTitle(), caption);
-  QCOMPARE(form.pos(), frame.topLeft());
-  QCOMPARE(form.size(), frame.size() - DesignedFrame);
+  // Whatever frame the platform draws, the outer frame is the designed one.
+  QCOMPARE(form.frameGeometry(), frame);
   QCOMPARE(form.findChild<QComboBox*>("ComboBox1")->geometry(), QRect(list, QSize(145, 21)));
   QCOMPARE(form.findChild<QPushButton*>("Button1")->geometry(), QRect(build, QSize(75, 25)));
   QCOMPARE(form.findChild<QPushButton*>("Button1")->text(), "Построить");
@@ -274,6 +274,31 @@ void TestBuildingForms::formsMinimiseWithTheMainWindow()
   QTRY_VERIFY(!program.Form(brMagic).isMinimized());
   QVERIFY(!program.Form(brTechnocracy).isMinimized());
   QVERIFY(program.Form(brTechnocracy).isVisible());
+}
+
+void TestBuildingForms::longNamesReadWhole()
+{
+  ProgramWindows program;
+  program.Click("Button3");
+  TBuildingForm& magic = program.Form(brMagic);
+  QComboBox* list = ProgramWindows::List(magic);
+
+  // "Алхимическая лаборатория " is wider than the field: it shows from its first letter.
+  ProgramWindows::Pick(magic, 2);
+  QCOMPARE(list->currentText(), "Алхимическая лаборатория ");
+  QVERIFY(list->lineEdit()->fontMetrics().horizontalAdvance(list->currentText()) > list->lineEdit()->width());
+  QCOMPARE(list->lineEdit()->cursorPosition(), 0);
+
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  QTRY_VERIFY(view->isVisible());
+  for (int row = 0; row < list->count(); ++row) {
+    const QModelIndex entry = view->model()->index(row, 0);
+    QVERIFY2(view->visualRect(entry).width() >= view->sizeHintForIndex(entry).width(),
+             qPrintable(list->itemText(row)));
+  }
+  QCOMPARE(view->textElideMode(), Qt::ElideNone);
+  list->hidePopup();
 }
 
 QTEST_MAIN(TestBuildingForms)

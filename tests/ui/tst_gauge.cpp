@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QtMath>
 
 class TestGauge : public QObject {
   Q_OBJECT
@@ -15,6 +16,7 @@ private slots:
   void paintsBarOverItsShare_data();
   void paintsBarOverItsShare();
   void publishesItsProperties();
+  void frameIsEvenInDevicePixels();
 };
 
 void TestGauge::holdsProgressInRange_data()
@@ -90,6 +92,40 @@ void TestGauge::publishesItsProperties()
   QCOMPARE(gauge.property("Progress").toInt(), 10);
   QCOMPARE(gauge.property("MaxValue").toInt(), 10);
   QCOMPARE(gauge.property("ForeColor").value<QColor>(), QColor(Qt::magenta));
+}
+
+// Run at several scales by QT_SCALE_FACTOR (tests/ui/CMakeLists.txt).
+void TestGauge::frameIsEvenInDevicePixels()
+{
+  TGauge gauge;
+  gauge.resize(100, 17);
+  gauge.SetMinValue(0);
+  gauge.SetMaxValue(10);
+  gauge.SetForeColor(Qt::red);
+  gauge.SetProgress(5);
+  gauge.show();
+  const QImage image = gauge.grab().toImage();
+  const qreal ratio = gauge.devicePixelRatioF();
+  QCOMPARE(image.devicePixelRatio(), ratio);
+
+  // Black pixels counted inwards from each side, through the middle of the
+  // frame's other axis.
+  const auto black = [&](QPoint from, QPoint step) {
+    int count = 0;
+    for (QPoint at = from; image.rect().contains(at) && image.pixelColor(at) == Qt::black; at += step) {
+      ++count;
+    }
+    return count;
+  };
+  const int middleY = image.height() / 2;
+  const int quarterX = image.width() / 4;  // on the red bar, clear of the text
+  const int threeQuartersX = image.width() * 3 / 4;
+  const int lastX = qFloor(100 * ratio) - 1;
+  const int lastY = qFloor(17 * ratio) - 1;
+  const QList<int> sides{black({0, middleY}, {1, 0}), black({lastX, middleY}, {-1, 0}),
+                         black({quarterX, 0}, {0, 1}), black({threeQuartersX, lastY}, {0, -1})};
+  const int expected = qMax(1, qRound(ratio));
+  QCOMPARE(sides, QList<int>(4, expected));
 }
 
 QTEST_MAIN(TestGauge)

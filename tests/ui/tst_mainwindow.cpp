@@ -21,6 +21,7 @@ private slots:
   void placesEveryControl();
   void tabsThroughTheButtonsInOrder();
   void captionsFitTheirControls();
+  void figuresKeepClearOfTheirCaptions();
   void villagesStopAtTheirLimits_data();
   void villagesStopAtTheirLimits();
   void resetClearsEveryFigure();
@@ -147,6 +148,23 @@ void TestMainWindow::captionsFitTheirControls()
   for (const char* label : {"Label8", "Label9", "Label10"}) {
     const QWidget* caption = program.MForm().findChild<QLabel*>(label);
     QVERIFY2(caption->geometry().right() < 320, label);
+  }
+}
+
+// Also run where the faces with the designed metrics are missing
+// (tests/ui/CMakeLists.txt), and wider captions push their figures right.
+void TestMainWindow::figuresKeepClearOfTheirCaptions()
+{
+  ProgramWindows program;
+  qInfo("face: %s", qPrintable(QFontInfo(program.MForm().font()).family()));
+  program.Click("Button8");
+  const std::pair<const char*, const char*> figures[] = {
+      {"Label11", "Label12"}, {"Label9", "Label13"}, {"Label8", "Label14"}, {"Label10", "Label15"}};
+  for (const auto& [captionName, figureName] : figures) {
+    const QRect caption = program.MForm().findChild<QLabel*>(captionName)->geometry();
+    const QRect figure = program.MForm().findChild<QLabel*>(figureName)->geometry();
+    QVERIFY2(figure.left() > caption.right(), figureName);
+    QCOMPARE(figure.top(), caption.top());
   }
 }
 

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Placement.h"
+
+#include <algorithm>
+
+namespace {
+
+qint64 Area(const QRect& rect)
+{
+  return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+}  // namespace
+
+QRect MonitorOf(const QRect& frame, const QList<QRect>& monitors)
+{
+  if (monitors.isEmpty()) {
+    return {};
+  }
+  return *std::max_element(monitors.begin(), monitors.end(), [&](const QRect& a, const QRect& b) {
+    return Area(a.intersected(frame)) < Area(b.intersected(frame));
+  });
+}
+
+QPoint FrameShownOnActiveMonitor(const QRect& frame, const QRect& activeWindowFrame,
+                                 const QList<QRect>& monitors)
+{
+  const QRect own = MonitorOf(frame, monitors);
+  const QRect target = MonitorOf(activeWindowFrame, monitors);
+  if (monitors.size() < 2 || target == own) {
+    return frame.topLeft();
+  }
+  QPoint place = target.topLeft() + (frame.topLeft() - own.topLeft());
+  place.setX(std::max(target.left(), std::min(place.x(), target.right() + 1 - frame.width())));
+  place.setY(std::max(target.top(), std::min(place.y(), target.bottom() + 1 - frame.height())));
+  return place;
+}
+
+QPoint CentredOn(const QRect& screen, const QSize& frame)
+{
+  return {screen.left() + (screen.width() - frame.width()) / 2,
+          screen.top() + (screen.height() - frame.height()) / 2};
+}

@@ -1,0 +1,379 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows on a real X server with a real window manager, which places,
+// frames, activates, maximises and minimises them (tests/desktop). Most cases
+// run on two monitors, LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it;
+// the refusal box is also tried on one small screen.
+
+#include "Gauge.h"
+#include "ProgramWindows.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+class TestDesktop : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void formsOpenWithTheirDesignedFrames_data();
+  void formsOpenWithTheirDesignedFrames();
+  void hiddenFormComesOntoTheActiveMonitor_data();
+  void hiddenFormComesOntoTheActiveMonitor();
+  void maximisedFormRestoresAfterHidingAndShowing();
+  void enterPressesTheFocusedButtonButNotFromTheList();
+  void restoringGivesBackTheActiveWindow();
+  void refusalBoxHasItsTextOnOneLine();
+  void refusalBoxIsCentred();
+  void refusalBoxStaysWithItsWindow();
+  void refusalBoxesLeaveNothingBehind();
+};
+
+namespace {
+
+constexpr QRect Left{0, 0, 1024, 768};
+constexpr QRect Right{1024, 0, 1280, 1024};
+
+bool TwoMonitors()
+{
+  return QGuiApplication::screens().size() == 2;
+}
+
+// Moves the main window's frame to the place and makes it the active window.
+void PlaceMainWindow(ProgramWindows& program, QPoint frameTopLeft)
+{
+  TMForm& window = program.MForm();
+  window.move(frameTopLeft);
+  QTRY_COMPARE(window.frameGeometry().topLeft(), frameTopLeft);
+  window.raise();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+TBuildingForm& ShowForm(ProgramWindows& program, TBranch branch)
+{
+  program.Click(ProgramWindows::BranchButtons[branch]);
+  TBuildingForm& form = program.Form(branch);
+  [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();
+  return form;
+}
+
+// Runs the check on the next modal box once the window manager has framed
+// and shown it, then closes it; for the click that opens the box.
+class WhenBoxShows {
+public:
+  explicit WhenBoxShows(std::function<void(QMessageBox&)> check)
+      : m_check(std::move(check))
+  {
+    Poll(500);
+  }
+  bool ran = false;
+
+private:
+  void Poll(int triesLeft)
+  {
+    QTimer::singleShot(10, &m_owner, [this, triesLeft] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const bool framed = box != nullptr && box->windowHandle()->isExposed() &&
+                          box->frameGeometry() != box->geometry() && box->isActiveWindow();
+      if (!framed) {
+        if (triesLeft > 0) {
+          Poll(triesLeft - 1);
+        } else if (box != nullptr) {
+          box->done(QMessageBox::Ok);
+        }
+        return;
+      }
+      // Lets a late move from the window manager, and the first paint, land first.
+      QTest::qWait(50);
+      m_check(*box);
+      ran = true;
+      box->done(QMessageBox::Ok);
+    });
+  }
+
+  std::function<void(QMessageBox&)> m_check;
+  QObject m_owner;
+};
+
+}  // namespace
+
+void TestDesktop::init()
+{
+  if (QGuiApplication::platformName() != "xcb") {
+    QSKIP("needs the X server of tests/desktop");
+  }
+}
+
+void TestDesktop::formsOpenWithTheirDesignedFrames_data()
+{
+  QTest::addColumn<int>("branch");
+  QTest::addColumn<QRect>("frame");
+  QTest::newRow("Form1") << 0 << QRect(303, 124, 279, 162);
+  QTest::newRow("Form2") << 1 << QRect(288, 194, 277, 161);
+  QTest::newRow("Form3") << 2 << QRect(258, 221, 266, 163);
+  QTest::newRow("Form4") << 3 << QRect(274, 232, 261, 152);
+  QTest::newRow("Form5") << 4 << QRect(297, 251, 277, 148);
+  QTest::newRow("Form6") << 5 << QRect(233, 166, 277, 151);
+  QTest::newRow("Form7") << 6 << QRect(219, 159, 292, 154);
+}
+
+void TestDesktop::formsOpenWithTheirDesignedFrames()
+{
+  QFETCH(int, branch);
+  QFETCH(QRect, frame);
+
+  ProgramWindows program;
+  PlaceMainWindow(program, {400, 300});
+  TBuildingForm& form = ShowForm(program, TBranch(branch));
+  QTRY_COMPARE(form.frameGeometry(), frame);
+  // The frame is the window manager's own, not an empty guess.
+  QVERIFY(form.frameGeometry() != form.geometry());
+}
+
+void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
+{
+  QTest::addColumn<QPoint>("leftAt");  // where the form was left, hidden; null: never shown
+  QTest::addColumn<bool>("leftVisible");
+  QTest::addColumn<QPoint>("mainWindowAt");
+  QTest::addColumn<QPoint>("shownAt");
+
+  QTest::newRow("same monitor: designed place") << QPoint() << false << QPoint(400, 300) << QPoint(303, 124);
+  QTest::newRow("other monitor: same offset")
+      << QPoint() << false << QPoint(Right.left() + 400, 300) << QPoint(Right.left() + 303, 124);
+  QTest::newRow("same monitor: where it was left")
+      << QPoint(Right.left() + 50, 700) << false << QPoint(Right.left() + 400, 300)
+      << QPoint(Right.left() + 50, 700);
+  QTest::newRow("kept within the right edge")
+      << QPoint(Right.left() + 1000, 100) << false << QPoint(400, 300) << QPoint(Left.right() + 1 - 279, 100);
+  QTest::newRow("kept within the bottom edge")
+      << QPoint(Right.left() + 100, 850) << false << QPoint(400, 300) << QPoint(100, Left.bottom() + 1 - 162);
+  QTest::newRow("already visible: only raised")
+      << QPoint(Right.left() + 100, 100) << true << QPoint(400, 300) << QPoint(Right.left() + 100, 100);
+}
+
+void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
+{
+  QFETCH(QPoint, leftAt);
+  QFETCH(bool, leftVisible);
+  QFETCH(QPoint, mainWindowAt);
+  QFETCH(QPoint, shownAt);
+  if (!TwoMonitors()) {
+    QSKIP("needs the two monitors of tests/desktop");
+  }
+
+  ProgramWindows program;
+  TBuildingForm& form = program.Form(brDictatorship);
+  if (!leftAt.isNull()) {
+    PlaceMainWindow(program, leftAt.x() < Right.left() ? QPoint(400, 300) : QPoint(Right.left() + 400, 300));
+    ShowForm(program, brDictatorship);
+    form.move(leftAt);
+    QTRY_COMPARE(form.frameGeometry().topLeft(), leftAt);
+    if (!leftVisible) {
+      ProgramWindows::Click(form, "Button2");
+      QTRY_VERIFY(!form.isVisible());
+    }
+  }
+  PlaceMainWindow(program, mainWindowAt);
+  ShowForm(program, brDictatorship);
+  QTRY_COMPARE(form.frameGeometry().topLeft(), shownAt);
+  QTRY_VERIFY(form.isActiveWindow());
+}
+
+void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
+{
+  ProgramWindows program;
+  PlaceMainWindow(program, {400, 300});
+  TBuildingForm& form = ShowForm(program, brMagic);
+  QTRY_COMPARE(form.frameGeometry(), QRect(258, 221, 266, 163));
+
+  form.showMaximized();
+  QTRY_VERIFY(form.isMaximized());
+  QTRY_VERIFY(form.width() > 800);
+  ProgramWindows::Click(form, "Button2");
+  QTRY_VERIFY(!form.isVisible());
+  ShowForm(program, brMagic);
+  QTRY_VERIFY(form.isMaximized());
+
+  form.showNormal();
+  QTRY_VERIFY(!form.isMaximized());
+  QTRY_COMPARE(form.frameGeometry(), QRect(258, 221, 266, 163));
+}
+
+void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
+{
+  ProgramWindows program;
+  PlaceMainWindow(program, {400, 300});
+  auto* plus = program.MForm().findChild<QPushButton*>("Button8");
+  plus->setFocus();
+  QTest::keyClick(plus, Qt::Key_Return);
+  QCOMPARE(program.LabelText("Label12"), "1");
+  QTest::keyClick(plus, Qt::Key_Enter);
+  QCOMPARE(program.LabelText("Label12"), "2");
+
+  TBuildingForm& form = ShowForm(program, brDictatorship);
+  QTRY_VERIFY(form.isActiveWindow());
+  QComboBox* list = ProgramWindows::List(form);
+  QTRY_COMPARE(QApplication::focusWidget(), list);
+  QTest::keyClick(list, Qt::Key_Down);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    QTest::keyClick(list, key);
+  }
+  const auto* gauge = program.MForm().findChild<TGauge*>("Gauge1");
+  QCOMPARE(gauge->Progress(), 0);
+  QVERIFY(form.isVisible());
+
+  auto* build = form.findChild<QPushButton*>("Button1");
+  build->setFocus();
+  QTest::keyClick(build, Qt::Key_Return);
+  QCOMPARE(gauge->Progress(), 1);
+  auto* cancel = form.findChild<QPushButton*>("Button2");
+  cancel->setFocus();
+  QTest::keyClick(cancel, Qt::Key_Return);
+  QTRY_VERIFY(!form.isVisible());
+}
+
+void TestDesktop::restoringGivesBackTheActiveWindow()
+{
+  ProgramWindows program;
+  PlaceMainWindow(program, {400, 300});
+  ShowForm(program, brMagic);
+  ShowForm(program, brTrade);
+  PlaceMainWindow(program, {400, 300});
+
+  program.MForm().showMinimized();
+  QTRY_VERIFY(program.Form(brTrade).isMinimized());
+  program.MForm().showNormal();
+  QTRY_VERIFY(!program.Form(brTrade).isMinimized());
+  QTRY_COMPARE(QApplication::activeWindow(), &program.MForm());
+  // And it lies on top of the forms: the point of the main window that the
+  // Trade form covered shows the main window again.
+  const QPoint covered = program.Form(brTrade).frameGeometry().center();
+  if (program.MForm().frameGeometry().contains(covered)) {
+    QTRY_COMPARE(QApplication::topLevelAt(covered), &program.MForm());
+  }
+}
+
+namespace {
+
+// Opens the refusal of a fourth village with the main window on the screen,
+// and runs the check on the box once it is framed.
+void RefuseFourthVillage(ProgramWindows& program, const QRect& screen,
+                         const std::function<void(QMessageBox&)>& check)
+{
+  PlaceMainWindow(program, screen.topLeft() + QPoint(100, 100));
+  for (int village = 0; village < 3; ++village) {
+    program.Click("Button8");
+  }
+  WhenBoxShows look(check);
+  program.Click("Button8");
+  QVERIFY(look.ran);
+}
+
+QRect ScreenOfTheActiveWindow()
+{
+  // On two monitors the box goes to the active window's, the right one.
+  return TwoMonitors() ? Right : QGuiApplication::primaryScreen()->geometry();
+}
+
+}  // namespace
+
+void TestDesktop::refusalBoxHasItsTextOnOneLine()
+{
+  ProgramWindows program;
+  const QRect screen = ScreenOfTheActiveWindow();
+  int lines = 0;
+  QString text;
+  RefuseFourthVillage(program, screen, [&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    lines = label->height() / label->fontMetrics().lineSpacing();
+    text = label->text();
+    QVERIFY(label->fontMetrics().horizontalAdvance(text) <= screen.width() / 2);
+  });
+  QCOMPARE(text, "Один город не может контролировать больше ТРЁХ деревень!");
+  QCOMPARE(lines, 1);
+}
+
+void TestDesktop::refusalBoxIsCentred()
+{
+  ProgramWindows program;
+  const QRect screen = ScreenOfTheActiveWindow();
+  QPointF centreOffset;
+  RefuseFourthVillage(program, screen, [&](QMessageBox& box) {
+    centreOffset = QRectF(box.frameGeometry()).center() - QRectF(screen).center();
+  });
+  QVERIFY2(
+      qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
+      qPrintable(QStringLiteral("frame centre off by %1, %2").arg(centreOffset.x()).arg(centreOffset.y())));
+}
+
+void TestDesktop::refusalBoxStaysWithItsWindow()
+{
+  ProgramWindows program;
+  PlaceMainWindow(program, {100, 100});
+  bool transientForMainWindow = false;
+  bool backWithMainWindow = false;
+  bool backAfterMinimisedAlone = false;
+  WhenBoxShows look([&](QMessageBox& box) {
+    transientForMainWindow = box.windowHandle()->transientParent() == program.MForm().windowHandle();
+
+    program.MForm().showMinimized();
+    QTRY_VERIFY(program.MForm().isMinimized());
+    program.MForm().showNormal();
+    QTRY_VERIFY(!program.MForm().isMinimized());
+    QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
+    backWithMainWindow = true;
+
+    box.showMinimized();
+    QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
+    backAfterMinimisedAlone = true;
+  });
+  program.Click("Button1");
+  QVERIFY(look.ran);
+  QVERIFY(transientForMainWindow);
+  QVERIFY(backWithMainWindow);
+  QVERIFY(backAfterMinimisedAlone);
+}
+
+void TestDesktop::refusalBoxesLeaveNothingBehind()
+{
+#ifdef __GLIBC__
+  constexpr int BoxCount = 300;
+  ProgramWindows program;
+  PlaceMainWindow(program, {100, 100});
+  // Each box is shown, framed and painted as the player sees it, then closed
+  // with Enter.
+  const auto refuse = [&](int times) {
+    for (int box = 0; box < times; ++box) {
+      WhenBoxShows close([](QMessageBox&) {});
+      program.Click("Button1");
+      QVERIFY(close.ran);
+    }
+  };
+  refuse(20);
+  const std::size_t before = mallinfo2().uordblks;
+  refuse(BoxCount);
+  const std::size_t after = mallinfo2().uordblks;
+  const double perBox = (double(after) - double(before)) / BoxCount;
+  qInfo("%.0f bytes of heap stay behind each box", perBox);
+  // Qt's own tables grow now and then, a few dozen bytes a box over a long
+  // run; a box's button icon cached anew each time leaves about 2 KiB.
+  QVERIFY2(perBox < 500, qPrintable(QStringLiteral("%1 bytes stay behind each box").arg(perBox)));
+#else
+  QSKIP("measures the heap with glibc's mallinfo2");
+#endif
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
