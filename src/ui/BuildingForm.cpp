@@ -20,9 +20,6 @@
 
 namespace {
 
-// How long after its first show a form's frame is fitted to its aim.
-constexpr int FrameSettles = 1000;  // ms
-
 QPushButton* CreateButton(const char* name, const QString& caption, QPoint place, QWidget* parent)
 {
   auto* button = new QPushButton(caption, parent);
@@ -100,18 +97,18 @@ void TBuildingForm::Show()
     const QPoint place = active != nullptr
                              ? FrameShownOnActiveMonitor(frame, active->frameGeometry(), monitors)
                              : frame.topLeft();
+    // The client area is placed, not the frame: window managers differ in
+    // where they put the frame of a window they have not framed yet.
     if (!m_shownBefore) {
       // Until the window manager has framed the form, its frame is guessed
       // to be the active window's.
-      const QMargins guessed = active != nullptr ? active->windowHandle()->frameMargins() : QMargins();
-      resize(frame.size() - QSize(guessed.left() + guessed.right(), guessed.top() + guessed.bottom()));
+      m_frameGuessed = active != nullptr ? active->windowHandle()->frameMargins() : QMargins();
       m_frameAimedAt = QRect(place, frame.size());
+      setGeometry(m_frameAimedAt.marginsRemoved(m_frameGuessed));
       create();
       windowHandle()->installEventFilter(this);
-      m_fittingFrame.start();
-    }
-    if (!m_shownBefore || place != frame.topLeft()) {
-      move(place);
+    } else if (place != frame.topLeft() && !isMaximized()) {
+      setGeometry(QRect(place, frame.size()).marginsRemoved(m_marginsWhenHidden));
     }
     m_shownBefore = true;
   }
@@ -123,43 +120,25 @@ void TBuildingForm::Show()
 
 bool TBuildingForm::eventFilter(QObject* watched, QEvent* event)
 {
-  const QEvent::Type type = event->type();
-  if (watched == windowHandle() &&
-      (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
-      windowHandle()->isExposed()) {
-    // What the window manager reports settles over a few round trips, each
-    // arriving as an event here; after that the frame is the player's.
-    if (m_fittingFrame.hasExpired(FrameSettles)) {
+  // Once the window manager has framed the form: a frame other than the one
+  // guessed is fitted to the aim, once.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    const QMargins drawn = windowHandle()->frameMargins();
+    if (!drawn.isNull()) {
       windowHandle()->removeEventFilter(this);
-    } else {
-      FitFrame();
+      if (drawn != m_frameGuessed && !isMaximized()) {
+        setGeometry(m_frameAimedAt.marginsRemoved(drawn));
+      }
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TBuildingForm::FitFrame()
-{
-  // The window manager may tell the frame late, or put the client area, not
-  // the frame, where a window not yet framed was asked to go.
-  const QMargins drawn = windowHandle()->frameMargins();
-  if (isMaximized() || drawn.isNull()) {
-    return;
-  }
-  const QSize client =
-      m_frameAimedAt.size() - QSize(drawn.left() + drawn.right(), drawn.top() + drawn.bottom());
-  if (size() != client) {
-    resize(client);
-  }
-  if (frameGeometry().topLeft() != m_frameAimedAt.topLeft()) {
-    move(m_frameAimedAt.topLeft());
-  }
 }
 
 void TBuildingForm::hideEvent(QHideEvent* event)
 {
   // Hidden, the form has no frame; where it was is where it comes back.
   m_frameWhenHidden = frameGeometry();
+  m_marginsWhenHidden = windowHandle()->frameMargins();
   if (isMaximized() && !event->spontaneous()) {
     m_geometryBeforeMaximised = normalGeometry();
   }

@@ -8,7 +8,7 @@
 #include "CityTally.h"
 #include "TallyDisplay.h"
 
-#include <QElapsedTimer>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -46,18 +46,16 @@ private slots:
   void Button1Click();
 
 private:
-  // Moves and sizes the form towards the frame aimed at, as far as the
-  // window manager has told its frame.
-  void FitFrame();
-
   TBranch m_branch;
   TCityTally& m_tally;
   TTallyDisplay& m_display;
   QRect m_designedFrame;
   QComboBox* m_comboBox;
   bool m_shownBefore = false;
-  QRect m_frameAimedAt;  // on the first show
-  QElapsedTimer m_fittingFrame;
+  // On the first show: where the frame was to go, and the frame guessed.
+  QRect m_frameAimedAt;
+  QMargins m_frameGuessed;
+  QMargins m_marginsWhenHidden;
   QRect m_frameWhenHidden;
   // A form hidden while maximised forgets, with some window managers, what
   // it is restored to; it is kept here until then.

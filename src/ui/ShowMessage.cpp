@@ -48,16 +48,24 @@ protected:
   void showEvent(QShowEvent* event) override
   {
     QMessageBox::showEvent(event);
-    // Until the window manager frames the box, its frame is guessed to be its owner's.
-    Centre(m_owner != nullptr ? m_owner->frameGeometry().size() - m_owner->size() : QSize());
+    // Until the window manager frames the box, its frame is guessed to be its
+    // owner's. The client area is placed, not the frame: window managers
+    // differ in where they put the frame of a window not yet framed.
+    m_frameGuessed = m_owner != nullptr ? m_owner->windowHandle()->frameMargins() : QMargins();
+    Centre(m_frameGuessed);
     windowHandle()->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-      windowHandle()->removeEventFilter(this);
-      Centre(frameGeometry().size() - size());
+      const QMargins drawn = windowHandle()->frameMargins();
+      if (!drawn.isNull()) {
+        windowHandle()->removeEventFilter(this);
+        if (drawn != m_frameGuessed) {
+          Centre(drawn);
+        }
+      }
     }
     return QMessageBox::eventFilter(watched, event);
   }
@@ -94,9 +102,14 @@ private:
     }
   }
 
-  void Centre(const QSize& frameAround) { move(CentredOn(Screen()->geometry(), size() + frameAround)); }
+  void Centre(const QMargins& frame)
+  {
+    const QSize frameSize = size().grownBy(frame);
+    setGeometry(QRect(CentredOn(Screen()->geometry(), frameSize), frameSize).marginsRemoved(frame));
+  }
 
   QWidget* m_owner;
+  QMargins m_frameGuessed;
 };
 
 }  // namespace
