@@ -138,6 +138,7 @@ void TestDesktop::formsOpenWithTheirDesignedFrames()
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, TBranch(branch));
   QTRY_COMPARE(form.frameGeometry(), frame);
+  qInfo() << "frame" << form.frameGeometry() << "client" << form.geometry();
   // The frame is the window manager's own, not an empty guess.
   QVERIFY(form.frameGeometry() != form.geometry());
 }
@@ -312,6 +313,7 @@ void TestDesktop::refusalBoxIsCentred()
   QPointF centreOffset;
   RefuseFourthVillage(program, screen, [&](QMessageBox& box) {
     centreOffset = QRectF(box.frameGeometry()).center() - QRectF(screen).center();
+    qInfo() << "box frame" << box.frameGeometry() << "on" << screen;
   });
   QVERIFY2(
       qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
