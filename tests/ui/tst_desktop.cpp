@@ -8,6 +8,7 @@
 
 #include "Gauge.h"
 #include "ProgramWindows.h"
+#include "TwoMonitors.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -41,9 +42,6 @@ private slots:
 };
 
 namespace {
-
-constexpr QRect Left{0, 0, 1024, 768};
-constexpr QRect Right{1024, 0, 1280, 1024};
 
 bool TwoMonitors()
 {
@@ -151,17 +149,19 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
   QTest::addColumn<QPoint>("shownAt");
 
   QTest::newRow("same monitor: designed place") << QPoint() << false << QPoint(400, 300) << QPoint(303, 124);
-  QTest::newRow("other monitor: same offset")
-      << QPoint() << false << QPoint(Right.left() + 400, 300) << QPoint(Right.left() + 303, 124);
+  QTest::newRow("other monitor: same offset") << QPoint() << false << QPoint(RightMonitor.left() + 400, 300)
+                                              << QPoint(RightMonitor.left() + 303, 124);
   QTest::newRow("same monitor: where it was left")
-      << QPoint(Right.left() + 50, 700) << false << QPoint(Right.left() + 400, 300)
-      << QPoint(Right.left() + 50, 700);
+      << QPoint(RightMonitor.left() + 50, 700) << false << QPoint(RightMonitor.left() + 400, 300)
+      << QPoint(RightMonitor.left() + 50, 700);
   QTest::newRow("kept within the right edge")
-      << QPoint(Right.left() + 1000, 100) << false << QPoint(400, 300) << QPoint(Left.right() + 1 - 279, 100);
+      << QPoint(RightMonitor.left() + 1000, 100) << false << QPoint(400, 300)
+      << QPoint(LeftMonitor.right() + 1 - 279, 100);
   QTest::newRow("kept within the bottom edge")
-      << QPoint(Right.left() + 100, 850) << false << QPoint(400, 300) << QPoint(100, Left.bottom() + 1 - 162);
-  QTest::newRow("already visible: only raised")
-      << QPoint(Right.left() + 100, 100) << true << QPoint(400, 300) << QPoint(Right.left() + 100, 100);
+      << QPoint(RightMonitor.left() + 100, 850) << false << QPoint(400, 300)
+      << QPoint(100, LeftMonitor.bottom() + 1 - 162);
+  QTest::newRow("already visible: only raised") << QPoint(RightMonitor.left() + 100, 100) << true
+                                                << QPoint(400, 300) << QPoint(RightMonitor.left() + 100, 100);
 }
 
 void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
@@ -177,7 +177,8 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
   ProgramWindows program;
   TBuildingForm& form = program.Form(brDictatorship);
   if (!leftAt.isNull()) {
-    PlaceMainWindow(program, leftAt.x() < Right.left() ? QPoint(400, 300) : QPoint(Right.left() + 400, 300));
+    PlaceMainWindow(program, leftAt.x() < RightMonitor.left() ? QPoint(400, 300)
+                                                              : QPoint(RightMonitor.left() + 400, 300));
     ShowForm(program, brDictatorship);
     form.move(leftAt);
     QTRY_COMPARE(form.frameGeometry().topLeft(), leftAt);
@@ -285,7 +286,7 @@ void RefuseFourthVillage(ProgramWindows& program, const QRect& screen,
 QRect ScreenOfTheActiveWindow()
 {
   // On two monitors the box goes to the active window's, the right one.
-  return TwoMonitors() ? Right : QGuiApplication::primaryScreen()->geometry();
+  return TwoMonitors() ? RightMonitor : QGuiApplication::primaryScreen()->geometry();
 }
 
 }  // namespace

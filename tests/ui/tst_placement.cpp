@@ -5,6 +5,7 @@
 // tests/desktop: LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it.
 
 #include "Placement.h"
+#include "TwoMonitors.h"
 
 #include <QTest>
 
@@ -19,8 +20,6 @@ private slots:
 
 namespace {
 
-constexpr QRect Left{0, 0, 1024, 768};
-constexpr QRect Right{1024, 0, 1280, 1024};
 constexpr QSize Form1{279, 162};
 
 }  // namespace
@@ -32,26 +31,26 @@ void TestPlacement::hiddenFormComesOntoTheActiveMonitor_data()
   QTest::addColumn<QRect>("activeWindow");
   QTest::addColumn<QPoint>("shownAt");
 
-  const QList<QRect> two{Left, Right};
+  const QList<QRect> two{LeftMonitor, RightMonitor};
   const QRect onLeft(400, 300, 597, 319);
-  const QRect onRight(Right.left() + 400, 300, 597, 319);
+  const QRect onRight(RightMonitor.left() + 400, 300, 597, 319);
   QTest::newRow("one monitor: stays")
-      << QList<QRect>{Left} << QPoint(303, 124) << QRect(900, 700, 597, 319) << QPoint(303, 124);
+      << QList<QRect>{LeftMonitor} << QPoint(303, 124) << QRect(900, 700, 597, 319) << QPoint(303, 124);
   QTest::newRow("same monitor: stays") << two << QPoint(303, 124) << onLeft << QPoint(303, 124);
   QTest::newRow("other monitor: same offset")
-      << two << QPoint(303, 124) << onRight << QPoint(Right.left() + 303, 124);
-  QTest::newRow("kept within the right edge")
-      << two << QPoint(Right.left() + 1000, 100) << onLeft << QPoint(Left.right() + 1 - Form1.width(), 100);
-  QTest::newRow("kept within the bottom edge")
-      << two << QPoint(Right.left() + 100, 850) << onLeft << QPoint(100, Left.bottom() + 1 - Form1.height());
+      << two << QPoint(303, 124) << onRight << QPoint(RightMonitor.left() + 303, 124);
+  QTest::newRow("kept within the right edge") << two << QPoint(RightMonitor.left() + 1000, 100) << onLeft
+                                              << QPoint(LeftMonitor.right() + 1 - Form1.width(), 100);
+  QTest::newRow("kept within the bottom edge") << two << QPoint(RightMonitor.left() + 100, 850) << onLeft
+                                               << QPoint(100, LeftMonitor.bottom() + 1 - Form1.height());
   // 101 pixels on the left, 178 on the right: it belongs to the right one.
   QTest::newRow("the monitor with most of the frame is its own")
-      << two << QPoint(Left.right() - 100, 50) << onLeft << QPoint(Left.left(), 50);
+      << two << QPoint(LeftMonitor.right() - 100, 50) << onLeft << QPoint(LeftMonitor.left(), 50);
   QTest::newRow("active window mostly on the right")
-      << two << QPoint(100, 100) << QRect(Left.right() - 200, 100, 597, 319)
-      << QPoint(Right.left() + 100, 100);
+      << two << QPoint(100, 100) << QRect(LeftMonitor.right() - 200, 100, 597, 319)
+      << QPoint(RightMonitor.left() + 100, 100);
   QTest::newRow("never past the left and top edges")
-      << two << QPoint(Right.left() + 10, 10) << onLeft << QPoint(10, 10);
+      << two << QPoint(RightMonitor.left() + 10, 10) << onLeft << QPoint(10, 10);
 }
 
 void TestPlacement::hiddenFormComesOntoTheActiveMonitor()
@@ -67,7 +66,7 @@ void TestPlacement::hiddenFormComesOntoTheActiveMonitor()
 void TestPlacement::centresTheFrame()
 {
   QCOMPARE(CentredOn(QRect(0, 0, 832, 624), QSize(432, 124)), QPoint(200, 250));
-  QCOMPARE(CentredOn(Right, QSize(280, 100)), QPoint(Right.left() + 500, 462));
+  QCOMPARE(CentredOn(RightMonitor, QSize(280, 100)), QPoint(RightMonitor.left() + 500, 462));
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)
