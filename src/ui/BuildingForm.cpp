@@ -32,9 +32,9 @@ QPushButton* CreateButton(const char* name, const QString& caption, QPoint place
 }
 
 // On Linux Qt names an editable list by its text, so the list is described by
-// the form's caption instead. Nothing has seen the list yet, so the change is
-// not announced: Qt 6.4 announces a new description in a form that Orca 43
-// fails on.
+// the form's caption as well as named by it. Nothing has seen the list yet,
+// so the change is not announced: Orca 43 fails on the description change
+// that Qt 6.4 sends.
 void DescribeForAssistiveTechnology(QWidget* widget, const QString& description)
 {
   const QAccessible::UpdateHandler announce = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});

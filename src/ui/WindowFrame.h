@@ -5,7 +5,8 @@
 
 #include <QSize>
 
-// What a classic window frame adds to a client area. The windows were
-// designed by their outer size; the window manager draws its own frame, so
-// each gets the client area it was designed with.
+// What a classic window frame adds to a client area. The main window was
+// designed by its outer size, but the window manager chooses its first
+// place and size; it gets the client area it was designed with. (The
+// building forms measure the frame the window manager really draws.)
 inline constexpr QSize DesignedFrame{8, 27};
