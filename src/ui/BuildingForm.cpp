@@ -4,6 +4,7 @@
 #include "BuildingForm.h"
 
 #include "BuildingCatalogue.h"
+#include "FrameFitter.h"
 #include "Operations.h"
 #include "Placement.h"
 #include "Text.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -94,21 +94,17 @@ void TBuildingForm::Show()
     }
     const QWidget* active = QApplication::activeWindow();
     const QRect frame = m_shownBefore ? m_frameWhenHidden : m_designedFrame;
-    const QPoint place = active != nullptr
-                             ? FrameShownOnActiveMonitor(frame, active->frameGeometry(), monitors)
-                             : frame.topLeft();
-    // The client area is placed, not the frame: window managers differ in
-    // where they put the frame of a window they have not framed yet.
+    const QRect shown(active != nullptr ? FrameShownOnActiveMonitor(frame, active->frameGeometry(), monitors)
+                                        : frame.topLeft(),
+                      frame.size());
     if (!m_shownBefore) {
       // Until the window manager has framed the form, its frame is guessed
       // to be the active window's.
-      m_frameGuessed = active != nullptr ? active->windowHandle()->frameMargins() : QMargins();
-      m_frameAimedAt = QRect(place, frame.size());
-      setGeometry(m_frameAimedAt.marginsRemoved(m_frameGuessed));
-      create();
-      windowHandle()->installEventFilter(this);
-    } else if (place != frame.topLeft() && !isMaximized()) {
-      setGeometry(QRect(place, frame.size()).marginsRemoved(m_marginsWhenHidden));
+      PlaceByFrame(
+          *this, [shown](const QMargins& margins) { return shown.marginsRemoved(margins); },
+          FrameMargins(active));
+    } else if (shown != frame && !isMaximized()) {
+      setGeometry(shown.marginsRemoved(m_marginsWhenHidden));
     }
     m_shownBefore = true;
   }
@@ -118,27 +114,11 @@ void TBuildingForm::Show()
   activateWindow();
 }
 
-bool TBuildingForm::eventFilter(QObject* watched, QEvent* event)
-{
-  // Once the window manager has framed the form: a frame other than the one
-  // guessed is fitted to the aim, once.
-  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    const QMargins drawn = windowHandle()->frameMargins();
-    if (!drawn.isNull()) {
-      windowHandle()->removeEventFilter(this);
-      if (drawn != m_frameGuessed && !isMaximized()) {
-        setGeometry(m_frameAimedAt.marginsRemoved(drawn));
-      }
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void TBuildingForm::hideEvent(QHideEvent* event)
 {
   // Hidden, the form has no frame; where it was is where it comes back.
   m_frameWhenHidden = frameGeometry();
-  m_marginsWhenHidden = windowHandle()->frameMargins();
+  m_marginsWhenHidden = FrameMargins(this);
   if (isMaximized() && !event->spontaneous()) {
     m_geometryBeforeMaximised = normalGeometry();
   }

@@ -37,7 +37,6 @@ public:
   void Show();
 
 protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -52,9 +51,6 @@ private:
   QRect m_designedFrame;
   QComboBox* m_comboBox;
   bool m_shownBefore = false;
-  // On the first show: where the frame was to go, and the frame guessed.
-  QRect m_frameAimedAt;
-  QMargins m_frameGuessed;
   QMargins m_marginsWhenHidden;
   QRect m_frameWhenHidden;
   // A form hidden while maximised forgets, with some window managers, what

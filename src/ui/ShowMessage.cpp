@@ -4,6 +4,7 @@
 #include "ShowMessage.h"
 
 #include "ApplicationTitle.h"
+#include "FrameFitter.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -24,7 +24,6 @@ class TRefusalBox : public QMessageBox {
 public:
   TRefusalBox(const QString& text, QWidget* owner)
       : QMessageBox(owner)
-      , m_owner(owner)
   {
     setObjectName("MessageBox");
     // The title bar offers no minimise: a minimised box would leave every
@@ -48,26 +47,16 @@ protected:
   void showEvent(QShowEvent* event) override
   {
     QMessageBox::showEvent(event);
-    // Until the window manager frames the box, its frame is guessed to be its
-    // owner's. The client area is placed, not the frame: window managers
-    // differ in where they put the frame of a window not yet framed.
-    m_frameGuessed = m_owner != nullptr ? m_owner->windowHandle()->frameMargins() : QMargins();
-    Centre(m_frameGuessed);
-    windowHandle()->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override
-  {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-      const QMargins drawn = windowHandle()->frameMargins();
-      if (!drawn.isNull()) {
-        windowHandle()->removeEventFilter(this);
-        if (drawn != m_frameGuessed) {
-          Centre(drawn);
-        }
-      }
-    }
-    return QMessageBox::eventFilter(watched, event);
+    // Until the window manager frames the box, its frame is guessed to be its owner's.
+    const QRect screen = Screen()->geometry();
+    const QSize client = size();
+    PlaceByFrame(
+        *this,
+        [screen, client](const QMargins& margins) {
+          const QSize frame = client.grownBy(margins);
+          return QRect(CentredOn(screen, frame), frame).marginsRemoved(margins);
+        },
+        FrameMargins(parentWidget()));
   }
 
   void changeEvent(QEvent* event) override
@@ -76,7 +65,7 @@ protected:
     // Minimised on its own, it comes straight back; minimised with its owner,
     // it comes back with it.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        (m_owner == nullptr || !m_owner->isMinimized())) {
+        (parentWidget() == nullptr || !parentWidget()->isMinimized())) {
       QTimer::singleShot(0, this, [this] {
         showNormal();
         raise();
@@ -88,7 +77,7 @@ protected:
 private:
   [[nodiscard]] QScreen* Screen() const
   {
-    return m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
+    return parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   }
 
   // Qt wraps at a width of its own choosing; a text no wider than half the
@@ -101,15 +90,6 @@ private:
       label->setMinimumWidth(std::min(textWidth, Screen()->geometry().width() / 2));
     }
   }
-
-  void Centre(const QMargins& frame)
-  {
-    const QSize frameSize = size().grownBy(frame);
-    setGeometry(QRect(CentredOn(Screen()->geometry(), frameSize), frameSize).marginsRemoved(frame));
-  }
-
-  QWidget* m_owner;
-  QMargins m_frameGuessed;
 };
 
 }  // namespace

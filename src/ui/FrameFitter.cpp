@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FrameFitter.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Lives on the window until its first frame is known.
+class TFrameFitter : public QObject {
+public:
+  TFrameFitter(QWidget& window, ClientAreaForFrame clientArea, const QMargins& guessed)
+      : QObject(&window)
+      , m_window(window)
+      , m_clientArea(std::move(clientArea))
+      , m_guessed(guessed)
+  {
+    m_window.windowHandle()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    QWindow* handle = m_window.windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed() &&
+        !handle->frameMargins().isNull()) {
+      const QMargins drawn = handle->frameMargins();
+      if (drawn != m_guessed && !m_window.isMaximized()) {
+        m_window.setGeometry(m_clientArea(drawn));
+      }
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QWidget& m_window;
+  ClientAreaForFrame m_clientArea;
+  QMargins m_guessed;
+};
+
+}  // namespace
+
+void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed)
+{
+  window.setGeometry(clientArea(guessed));
+  window.winId();  // makes the native window, so that its events can be watched
+  new TFrameFitter(window, clientArea, guessed);
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+  return window != nullptr && window->windowHandle() != nullptr ? window->windowHandle()->frameMargins()
+                                                                : QMargins();
+}

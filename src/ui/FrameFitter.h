@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Places a window by its outer frame before the window manager has drawn
+// that frame. The client area is placed, not the frame: window managers
+// differ in where they put the frame of a window they have not framed yet.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+// The client area that gives the wanted frame, were it drawn with the margins.
+using ClientAreaForFrame = std::function<QRect(const QMargins& frame)>;
+
+// Places the window with its frame guessed to have the margins; once it is
+// shown and the window manager has drawn another frame, places it once more.
+void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed);
+
+// The frame around a window that is framed already, such as the active one.
+[[nodiscard]] QMargins FrameMargins(const QWidget* window);
