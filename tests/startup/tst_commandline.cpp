@@ -6,6 +6,14 @@
 #include <QProcess>
 #include <QTest>
 
+// A platform the program has and can start on here: the static Windows build
+// carries only the one a player uses.
+#ifdef Q_OS_WIN
+constexpr auto OwnPlatform = "windows";
+#else
+constexpr auto OwnPlatform = "offscreen";
+#endif
+
 class TestCommandLine : public QObject {
   Q_OBJECT
 
@@ -33,7 +41,7 @@ void TestCommandLine::answersAndExits_data()
   QTest::newRow("--help-all lists Qt's options") << QStringList{"--help-all"} << 0 << "Usage: "
                                                  << "";
   QTest::newRow("Qt's own options still work")
-      << QStringList{"-style", "Fusion", "-platform", "offscreen", "--version"} << 0
+      << QStringList{"-style", "Fusion", "-platform", OwnPlatform, "--version"} << 0
       << "ZorbelCounter 1.0.0.0\n"
       << "";
   QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
@@ -55,9 +63,13 @@ void TestCommandLine::answersAndExits()
   QProcess program;
   program.start(ZORBEL_PROGRAM, arguments);
   QVERIFY2(program.waitForFinished(10000), "the program did not exit");
-  const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
+  // Lines end the platform's way; Windows ends them with CR LF.
+  const auto text = [](const QByteArray& bytes) {
+    return QString::fromLocal8Bit(bytes).replace("\r\n", "\n");
+  };
+  const QString standardOutput = text(program.readAllStandardOutput());
   // Qt may warn of its own set-up first; the program's words come last.
-  QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+  QString standardError = text(program.readAllStandardError());
   standardError = standardError.mid(qMax(0, standardError.indexOf("ZorbelCounter:")));
 
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);

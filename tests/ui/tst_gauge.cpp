@@ -120,8 +120,9 @@ void TestGauge::frameIsEvenInDevicePixels()
   const int middleY = image.height() / 2;
   const int quarterX = image.width() / 4;  // on the red bar, clear of the text
   const int threeQuartersX = image.width() * 3 / 4;
-  const int lastX = qFloor(100 * ratio) - 1;
-  const int lastY = qFloor(17 * ratio) - 1;
+  // A window manager may widen a top-level window this narrow (Windows does).
+  const int lastX = qFloor(gauge.width() * ratio) - 1;
+  const int lastY = qFloor(gauge.height() * ratio) - 1;
   const QList<int> sides{black({0, middleY}, {1, 0}), black({lastX, middleY}, {-1, 0}),
                          black({quarterX, 0}, {0, 1}), black({threeQuartersX, lastY}, {0, -1})};
   const int expected = qMax(1, qRound(ratio));
