@@ -6,6 +6,7 @@
 #include "AccessibleRoles.h"
 #include "CityTally.h"
 #include "CommandLine.h"
+#include "History.h"
 #include "ProgramIcon.h"
 #include "Windows.h"
 
@@ -26,7 +27,8 @@ int main(int argc, char* argv[])
   InstallAccessibleRoles();
 
   TCityTally CityTally;
-  TWindows windows(CityTally);
+  TTallyHistory CityHistory;
+  TWindows windows(CityTally, CityHistory);
   windows.MForm.show();
   return QApplication::exec();
 }

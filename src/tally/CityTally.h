@@ -19,6 +19,9 @@ struct TCityTally {
   std::int32_t TopScore = 0;
   std::int32_t RunnerUpScore = 0;
   std::int32_t Villages = 0;
+
+  // Field by field, riots compared as the extended value it is.
+  friend bool operator==(const TCityTally&, const TCityTally&) = default;
 };
 
 // Sets TopScore and RunnerUpScore (the two highest branch scores, equal when

@@ -18,6 +18,16 @@ enum TFigure : int {
   figRiot,      // Label15
 };
 
+// What undo and redo would take back or do again, in the words of the menu:
+// "Отменить: Каторга (Диктатура)", or "Отменить" alone when there is nothing.
+struct TUndoRedoCaptions {
+  std::string Undo;
+  bool CanUndo = false;
+  std::string Redo;
+  bool CanRedo = false;
+  friend bool operator==(const TUndoRedoCaptions&, const TUndoRedoCaptions&) = default;
+};
+
 class TTallyDisplay {
 public:
   virtual ~TTallyDisplay() = default;
@@ -30,6 +40,8 @@ public:
   virtual void ShowFigure(TFigure figure, const std::string& text) = 0;
   // Modal: returns once the player has closed the message.
   virtual void ShowRefusal(std::string_view message) = 0;
+  // After every change to what can be undone or redone.
+  virtual void ShowUndoRedo(const TUndoRedoCaptions& captions) = 0;
 
 protected:
   TTallyDisplay() = default;

@@ -5,9 +5,9 @@
 
 #include "BuildingCatalogue.h"
 #include "FrameFitter.h"
-#include "Operations.h"
 #include "Placement.h"
 #include "Text.h"
+#include "UndoKeys.h"
 #include "WindowFont.h"
 
 #include <QAbstractItemView>
@@ -45,9 +45,11 @@ void DescribeForAssistiveTechnology(QWidget* widget, const QString& description)
 
 }  // namespace
 
-TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyDisplay& display)
+TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyHistory& history,
+                             TTallyDisplay& display)
     : m_branch(layout.branch)
     , m_tally(tally)
+    , m_history(history)
     , m_display(display)
     , m_designedFrame(layout.frame)
     , m_comboBox(new QComboBox(this))
@@ -66,6 +68,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   // Typed text never becomes an entry; the build reads only the selected index.
   m_comboBox->setInsertPolicy(QComboBox::NoInsert);
   m_comboBox->setMaxVisibleItems(8);
+  LetUndoKeysPass(*m_comboBox);
   for (const TBuildingInfo& building : BuildingCatalogue[m_branch]) {
     m_comboBox->addItem(FromUtf8(building.Name));
   }
@@ -145,5 +148,5 @@ void TBuildingForm::Button2Click()
 
 void TBuildingForm::Button1Click()
 {
-  BuildBuilding(m_tally, m_display, m_branch, m_comboBox->currentIndex());
+  Perform(m_tally, m_history, m_display, TStep::Build(m_branch, m_comboBox->currentIndex()));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CityTally.h"
+#include "History.h"
 #include "TallyDisplay.h"
 
 #include <QMargins>
@@ -29,7 +30,8 @@ class TBuildingForm : public QWidget {
   Q_OBJECT
 
 public:
-  TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyDisplay& display);
+  TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyHistory& history,
+                TTallyDisplay& display);
 
   // Shows the form in front and active: the first time with its designed
   // frame, later as it was left, but a hidden form comes onto the monitor of
@@ -47,6 +49,7 @@ private slots:
 private:
   TBranch m_branch;
   TCityTally& m_tally;
+  TTallyHistory& m_history;
   TTallyDisplay& m_display;
   QRect m_designedFrame;
   QComboBox* m_comboBox;

@@ -8,17 +8,21 @@
 #include "FigureLabel.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
-#include "Operations.h"
 #include "ShowMessage.h"
 #include "Text.h"
+#include "UndoKeys.h"
 #include "WindowFont.h"
 #include "WindowFrame.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -128,15 +132,17 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 
 }  // namespace
 
-TMForm::TMForm(TCityTally& tally, QWidget* parent)
+TMForm::TMForm(TCityTally& tally, TTallyHistory& history, QWidget* parent)
     : QWidget(parent)
     , m_tally(tally)
+    , m_history(history)
 {
   setObjectName("MForm");
   setWindowTitle(QStringLiteral("Zorbel-Counter by Fenwiq (%1)").arg(ContactAddress));
   setFont(WindowFont());
   resize(DesignedSize - DesignedFrame);
   CreateControls();
+  CreateHistoryMenu();
   ReadDecimalSeparator();
 }
 
@@ -175,19 +181,63 @@ void TMForm::CreateControls()
   connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this, &TMForm::Button10Click);
 }
 
+void TMForm::CreateHistoryMenu()
+{
+  m_undo = new QAction(this);
+  m_undo->setObjectName("Undo");
+  m_undo->setShortcuts(UndoKeys());
+  m_redo = new QAction(this);
+  m_redo->setObjectName("Redo");
+  m_redo->setShortcuts(RedoKeys());
+  for (QAction* action : {m_undo, m_redo}) {
+    // From the main window and from every building form alike.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(action);
+  }
+  connect(m_undo, &QAction::triggered, this, &TMForm::UndoClick);
+  connect(m_redo, &QAction::triggered, this, &TMForm::RedoClick);
+  TMForm::ShowUndoRedo(UndoRedoCaptions(m_history));
+
+  m_historyMenu = new QMenu(this);
+  m_historyMenu->setObjectName("HistoryMenu");
+  m_historyMenu->addActions({m_undo, m_redo});
+  // The Menu key opens the context menu through the platform; Shift+F10 is
+  // the other key that desktops give it.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    const QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
+    m_historyMenu->popup(focused->mapToGlobal(focused->rect().center()));
+  });
+}
+
+void TMForm::contextMenuEvent(QContextMenuEvent* event)
+{
+  m_historyMenu->popup(event->globalPos());
+}
+
 void TMForm::Button1Click()
 {
-  RemoveVillage(m_tally, *this);
+  Perform(m_tally, m_history, *this, TStep::Of(TStepKind::RemoveVillage));
 }
 
 void TMForm::Button8Click()
 {
-  AddVillage(m_tally, *this);
+  Perform(m_tally, m_history, *this, TStep::Of(TStepKind::AddVillage));
 }
 
 void TMForm::Button9Click()
 {
-  ResetTally(m_tally, *this);
+  Perform(m_tally, m_history, *this, TStep::Of(TStepKind::Reset));
+}
+
+void TMForm::UndoClick()
+{
+  UndoStep(m_tally, m_history, *this);
+}
+
+void TMForm::RedoClick()
+{
+  RedoStep(m_tally, m_history, *this);
 }
 
 void TMForm::Button10Click()
@@ -208,6 +258,14 @@ void TMForm::ShowFigure(TFigure figure, const std::string& text)
 void TMForm::ShowRefusal(std::string_view message)
 {
   ShowMessage(FromUtf8(message));
+}
+
+void TMForm::ShowUndoRedo(const TUndoRedoCaptions& captions)
+{
+  m_undo->setText(QString::fromStdString(captions.Undo));
+  m_undo->setEnabled(captions.CanUndo);
+  m_redo->setText(QString::fromStdString(captions.Redo));
+  m_redo->setEnabled(captions.CanRedo);
 }
 
 void TMForm::ReadDecimalSeparator()

@@ -7,12 +7,15 @@
 #pragma once
 
 #include "CityTally.h"
+#include "History.h"
 #include "TallyDisplay.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QAction;
+class QMenu;
 class TFigureLabel;
 class TGauge;
 
@@ -20,12 +23,13 @@ class TMForm : public QWidget, public TTallyDisplay {
   Q_OBJECT
 
 public:
-  explicit TMForm(TCityTally& tally, QWidget* parent = nullptr);
+  TMForm(TCityTally& tally, TTallyHistory& history, QWidget* parent = nullptr);
 
   [[nodiscard]] std::string DecimalSeparator() const override { return m_decimalSeparator; }
   void ShowBranchScore(TBranch branch, int score) override;
   void ShowFigure(TFigure figure, const std::string& text) override;
   void ShowRefusal(std::string_view message) override;
+  void ShowUndoRedo(const TUndoRedoCaptions& captions) override;
 
 signals:
   void BuildingFormRequested(TBranch branch);
@@ -33,20 +37,29 @@ signals:
 
 protected:
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
   void Button1Click();
   void Button8Click();
   void Button9Click();
   void Button10Click();
+  void UndoClick();
+  void RedoClick();
 
 private:
   void CreateControls();
+  void CreateHistoryMenu();
   void ReadDecimalSeparator();
 
   TCityTally& m_tally;
+  TTallyHistory& m_history;
   std::string m_decimalSeparator;
   std::array<TGauge*, BranchCount> m_gauges{};
   // Label12 to Label15, in TFigure order.
   std::array<TFigureLabel*, 4> m_figureLabels{};
+  // Undo and redo, from the context menu or by their keys in any window.
+  QAction* m_undo = nullptr;
+  QAction* m_redo = nullptr;
+  QMenu* m_historyMenu = nullptr;
 };

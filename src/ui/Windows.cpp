@@ -23,9 +23,10 @@ const TBuildingFormLayout FormLayouts[BranchCount] = {
 
 }  // namespace
 
-TWindows::TWindows(TCityTally& tally)
-    : MForm(tally)
+TWindows::TWindows(TCityTally& tally, TTallyHistory& history)
+    : MForm(tally, history)
     , m_tally(tally)
+    , m_history(history)
 {
   MForm.installEventFilter(this);
   connect(&MForm, &TMForm::BuildingFormRequested, this, [this](TBranch branch) { Form(branch).Show(); });
@@ -53,7 +54,7 @@ void TWindows::CreateForms()
     return;
   }
   for (TBranch branch : AllBranches) {
-    m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_tally, MForm);
+    m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_tally, m_history, MForm);
   }
 }
 

@@ -20,7 +20,7 @@ class TWindows : public QObject {
   Q_OBJECT
 
 public:
-  explicit TWindows(TCityTally& tally);
+  TWindows(TCityTally& tally, TTallyHistory& history);
 
   TMForm MForm;
 
@@ -37,6 +37,7 @@ private:
   void FollowMainWindow(Qt::WindowStates state);
 
   TCityTally& m_tally;
+  TTallyHistory& m_history;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   std::vector<TBuildingForm*> m_minimisedWithMainWindow;
   // The window that was active when all were minimised, active again after.

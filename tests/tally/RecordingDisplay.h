@@ -33,6 +33,13 @@ public:
                   .arg(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   }
 
+  void ShowUndoRedo(const TUndoRedoCaptions& captions) override
+  {
+    writes << QStringLiteral("Menu: %1%2 | %3%4")
+                  .arg(QString::fromStdString(captions.Undo), captions.CanUndo ? "" : " (off)",
+                       QString::fromStdString(captions.Redo), captions.CanRedo ? "" : " (off)");
+  }
+
   QStringList writes;
 
 private:

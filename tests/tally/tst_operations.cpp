@@ -4,6 +4,7 @@
 #include "BuildingCatalogue.h"
 #include "Operations.h"
 #include "RecordingDisplay.h"
+#include "Script.h"
 
 #include <QTest>
 
@@ -21,30 +22,23 @@ private slots:
 
 namespace {
 
-// Runs a script of actions separated by "|": a building's name (without its
-// trailing blank), "+", "-" or "Сброс".
+// Runs the script through the four operations themselves.
 void Run(const QString& script, TCityTally& tally, TTallyDisplay& display)
 {
-  for (const QString& token : script.split('|', Qt::SkipEmptyParts)) {
-    const QString action = token.trimmed();
-    if (action == "+") {
+  for (const TStep& step : ParseSteps(script)) {
+    switch (step.Kind) {
+    case TStepKind::Build:
+      BuildBuilding(tally, display, step.Branch, step.Index);
+      break;
+    case TStepKind::AddVillage:
       AddVillage(tally, display);
-    } else if (action == "-") {
+      break;
+    case TStepKind::RemoveVillage:
       RemoveVillage(tally, display);
-    } else if (action == "Сброс") {
+      break;
+    case TStepKind::Reset:
       ResetTally(tally, display);
-    } else {
-      bool found = false;
-      for (const TBranchBuildings& buildings : BuildingCatalogue) {
-        for (const TBuildingInfo& building : buildings) {
-          if (QString::fromUtf8(building.Name.data(), static_cast<qsizetype>(building.Name.size()))
-                  .trimmed() == action) {
-            BuildBuilding(tally, display, building.Branch, building.Index);
-            found = true;
-          }
-        }
-      }
-      QVERIFY2(found, qPrintable("no such action: " + action));
+      break;
     }
   }
 }

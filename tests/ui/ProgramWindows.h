@@ -72,5 +72,6 @@ struct ProgramWindows {
   }
 
   TCityTally tally;
-  std::unique_ptr<TWindows> windows = std::make_unique<TWindows>(tally);
+  TTallyHistory history;
+  std::unique_ptr<TWindows> windows = std::make_unique<TWindows>(tally, history);
 };

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drives the real windows through a long random sequence of everything a
-// player can do and checks after every step what must always hold. Set
+// player can do, undo and redo among it, and checks after every step what
+// must always hold. Undo and redo are checked against a history of the
+// test's own: a stack of the records before each change. Set
 // ZORBEL_LONGRUN_SEED to replay a sequence; a failure names its seed.
 
 #include "BuildingCatalogue.h"
@@ -11,11 +13,13 @@
 #include "ModalBoxCloser.h"
 #include "ProgramWindows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 class TestLongRun : public QObject {
   Q_OBJECT
@@ -38,7 +42,7 @@ QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
 {
   const auto branch = TBranch(random.bounded(BranchCount));
   TBuildingForm& form = program.Form(branch);
-  switch (random.bounded(10)) {
+  switch (random.bounded(12)) {
   case 0:
   case 1:
   case 2: {
@@ -67,15 +71,21 @@ QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
   case 8:
     program.Click(ProgramWindows::BranchButtons[branch]);
     return QStringLiteral("show form %1").arg(branch);
-  default:
+  case 9:
     ProgramWindows::Click(form, "Button2");
     return QStringLiteral("hide form %1").arg(branch);
+  case 10:
+    program.MForm().findChild<QAction*>("Undo")->trigger();
+    return "undo";
+  default:
+    program.MForm().findChild<QAction*>("Redo")->trigger();
+    return "redo";
   }
 }
 
-QString Figure(long double value)
+QString Figure(const ProgramWindows& program, long double value)
 {
-  return QString::fromStdString(FormatFigure(value, ","));
+  return QString::fromStdString(FormatFigure(value, program.MForm().DecimalSeparator()));
 }
 
 }  // namespace
@@ -87,19 +97,37 @@ void TestLongRun::invariantsHoldThroughoutAPlayersEvening()
   ProgramWindows program;
   const qsizetype windows = QApplication::topLevelWidgets().size();
 
+  std::vector<TCityTally> undone;
+  std::vector<TCityTally> redone;
   for (int step = 0; step < 10000; ++step) {
+    const TCityTally before = program.tally;
     const QString action = TakeAStep(program, random);
     const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action);
     const TCityTally& tally = program.tally;
+
+    std::vector<TCityTally>& from = action == "undo" ? undone : redone;
+    std::vector<TCityTally>& to = action == "undo" ? redone : undone;
+    if (action == "undo" || action == "redo") {
+      QVERIFY2(tally == (from.empty() ? before : from.back()), qPrintable(where));
+      if (!from.empty()) {
+        from.pop_back();
+        to.push_back(before);
+      }
+    } else if (tally != before) {
+      undone.push_back(before);
+      redone.clear();
+    }
 
     for (TBranch branch : AllBranches) {
       const auto* gauge = program.MForm().findChild<TGauge*>(QStringLiteral("Gauge%1").arg(branch + 1));
       QVERIFY2(gauge->Progress() == std::clamp(tally.BranchScore[branch], 0, 10), qPrintable(where));
     }
     QVERIFY2(tally.Villages >= 0 && tally.Villages <= 3, qPrintable(where));
-    QVERIFY2(program.LabelText("Label12") == Figure(tally.Villages), qPrintable(where));
+    QVERIFY2(program.LabelText("Label12") == Figure(program, tally.Villages), qPrintable(where));
     QVERIFY2(tally.GreenProductivity == tally.Villages * (5 + tally.VillageBonus), qPrintable(where));
-    QVERIFY2(program.LabelText("Label13") == Figure(tally.GreenProductivity), qPrintable(where));
+    QVERIFY2(program.LabelText("Label13") == Figure(program, tally.GreenProductivity), qPrintable(where));
+    QVERIFY2(program.LabelText("Label14") == Figure(program, tally.GreyProductivity), qPrintable(where));
+    QVERIFY2(program.LabelText("Label15") == Figure(program, tally.RiotPercent), qPrintable(where));
     QVERIFY2(QApplication::topLevelWidgets().size() == windows, qPrintable(where));
     QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
   }

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What keeping a click to be undone costs: the same random clicks run through
+// the bare operations and through Perform, alternating rounds so that a noisy
+// machine hurts both alike, then undone and redone; and the heap that the
+// history holds per step.
+//   history-step [--rounds N]
+
+#include "BuildingCatalogue.h"
+#include "History.h"
+#include "Operations.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int StepsPerRound = 100'000;
+
+class NullDisplay : public TTallyDisplay {
+public:
+  [[nodiscard]] std::string DecimalSeparator() const override { return ","; }
+  void ShowBranchScore(TBranch, int) override {}
+  void ShowFigure(TFigure, const std::string&) override {}
+  // A refusal closes at once, as if the player pressed Enter.
+  void ShowRefusal(std::string_view) override {}
+  void ShowUndoRedo(const TUndoRedoCaptions&) override {}
+};
+
+std::vector<TStep> RandomClicks()
+{
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> pick(0, 39);
+  std::vector<TStep> steps;
+  for (int step = 0; step < StepsPerRound; ++step) {
+    const int click = pick(random);
+    if (click < BranchCount * BuildingsPerBranch) {
+      steps.push_back(
+          TStep::Build(static_cast<TBranch>(click / BuildingsPerBranch), click % BuildingsPerBranch));
+    } else {
+      steps.push_back(TStep::Of(click == 39
+                                    ? TStepKind::Reset
+                                    : (click % 2 == 0 ? TStepKind::AddVillage : TStepKind::RemoveVillage)));
+    }
+  }
+  return steps;
+}
+
+void RunBare(TCityTally& tally, NullDisplay& display, const TStep& step)
+{
+  switch (step.Kind) {
+  case TStepKind::Build:
+    BuildBuilding(tally, display, step.Branch, step.Index);
+    break;
+  case TStepKind::AddVillage:
+    AddVillage(tally, display);
+    break;
+  case TStepKind::RemoveVillage:
+    RemoveVillage(tally, display);
+    break;
+  case TStepKind::Reset:
+    ResetTally(tally, display);
+    break;
+  }
+}
+
+template <typename Run> double NanosecondsPerStep(Run run)
+{
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  return took.count() / StepsPerRound;
+}
+
+double Median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+  int rounds = 21;
+  if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0) {
+    rounds = std::max(1, std::atoi(argv[2]));
+  }
+  const std::vector<TStep> clicks = RandomClicks();
+  NullDisplay display;
+  std::vector<double> bare;
+  std::vector<double> kept;
+  std::vector<double> undone;
+  std::vector<double> redone;
+  std::size_t heapPerStep = 0;
+
+  for (int round = 0; round < rounds; ++round) {
+    TCityTally bareTally;
+    bare.push_back(NanosecondsPerStep([&] {
+      for (const TStep& step : clicks) {
+        RunBare(bareTally, display, step);
+      }
+    }));
+
+    TCityTally tally;
+    TTallyHistory history;
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    kept.push_back(NanosecondsPerStep([&] {
+      for (const TStep& step : clicks) {
+        Perform(tally, history, display, step);
+      }
+    }));
+    heapPerStep = (mallinfo2().uordblks - heapBefore) / std::max<std::size_t>(1, history.UndoCount());
+    const std::size_t steps = history.UndoCount();
+    undone.push_back(NanosecondsPerStep([&] {
+      for (std::size_t step = 0; step < steps; ++step) {
+        UndoStep(tally, history, display);
+      }
+    }));
+    redone.push_back(NanosecondsPerStep([&] {
+      for (std::size_t step = 0; step < steps; ++step) {
+        RedoStep(tally, history, display);
+      }
+    }));
+  }
+
+  std::printf("%d rounds of %d random clicks, medians per click:\n", rounds, StepsPerRound);
+  std::printf("  bare operation      %8.1f ns\n", Median(bare));
+  std::printf("  kept for undo       %8.1f ns  (%.2fx)\n", Median(kept), Median(kept) / Median(bare));
+  std::printf("  undo                %8.1f ns\n", Median(undone));
+  std::printf("  redo                %8.1f ns\n", Median(redone));
+  std::printf("history: %zu bytes a step (an entry is %zu), at most %zu steps: %.1f MiB\n", heapPerStep,
+              sizeof(TTallyHistory::TEntry), TTallyHistory::Depth,
+              static_cast<double>(heapPerStep * TTallyHistory::Depth) / (1024.0 * 1024.0));
+  return 0;
+}

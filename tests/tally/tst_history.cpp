@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "History.h"
+#include "RecordingDisplay.h"
+#include "Script.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstring>
+
+class TestHistory : public QObject {
+  Q_OBJECT
+
+private slots:
+  void undoAndRedoGiveBackEachState_data();
+  void undoAndRedoGiveBackEachState();
+  void unchangedTallyMakesNoStep_data();
+  void unchangedTallyMakesNoStep();
+  void menuNamesWhatWouldBeTakenBack_data();
+  void menuNamesWhatWouldBeTakenBack();
+  void changeAfterUndoClearsRedo();
+  void tenThousandStepsBackToTheStart();
+  void oldestStepIsForgottenPastTheDepth();
+};
+
+namespace {
+
+// What the main window shows once the writes so far have reached it: each
+// gauge and figure by name, "0" until written.
+QMap<QString, QString> Shown(const QStringList& writes)
+{
+  QMap<QString, QString> shown;
+  for (int gauge = 1; gauge <= BranchCount; ++gauge) {
+    shown[QStringLiteral("Gauge%1").arg(gauge)] = "0";
+  }
+  for (int label = 12; label <= 15; ++label) {
+    shown[QStringLiteral("Label%1").arg(label)] = "0";
+  }
+  for (const QString& write : writes) {
+    const qsizetype equals = write.indexOf('=');
+    if (equals > 0 && !write.startsWith("Menu:")) {
+      shown[write.left(equals)] = write.mid(equals + 1);
+    }
+  }
+  return shown;
+}
+
+// Bit for bit, padding aside: the extended riots value has six unused bytes.
+bool SameBits(const TCityTally& left, const TCityTally& right)
+{
+  constexpr std::size_t riotBits = 10;
+  return left == right && std::memcmp(&left.RiotPercent, &right.RiotPercent, riotBits) == 0;
+}
+
+struct Player {
+  TCityTally tally;
+  TTallyHistory history;
+  RecordingDisplay display;
+
+  void Play(const QString& script)
+  {
+    for (const TStep& step : ParseSteps(script)) {
+      Perform(tally, history, display, step);
+    }
+  }
+  void Undo() { UndoStep(tally, history, display); }
+  void Redo() { RedoStep(tally, history, display); }
+  [[nodiscard]] QMap<QString, QString> Screen() const { return Shown(display.writes); }
+};
+
+const QString RichCity = "Каторга | Черная башня | + | + | Форум | Монастырь*2 | Колизей | -";
+
+}  // namespace
+
+void TestHistory::undoAndRedoGiveBackEachState_data()
+{
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("action");
+
+  QTest::newRow("Dictatorship build") << RichCity << "Пирамида";
+  QTest::newRow("Republic build with bonus") << RichCity << "Парламент";
+  QTest::newRow("Magic build with grey and bonus") << RichCity << "Артефакт";
+  QTest::newRow("Barbarians build") << RichCity << "Идол войны";
+  QTest::newRow("Religion build") << RichCity << "Часовня";
+  QTest::newRow("Trade build") << RichCity << "Караван-сарай";
+  QTest::newRow("Technocracy build past the gauge") << "Паровая машина*4"
+                                                    << "Паровая машина";
+  QTest::newRow("first build of all") << ""
+                                      << "Тюрьма";
+  QTest::newRow("village added") << RichCity << "+";
+  QTest::newRow("village removed") << RichCity << "-";
+  QTest::newRow("reset of a rich city") << RichCity << "Сброс";
+  QTest::newRow("reset at start") << ""
+                                  << "Сброс";
+  QTest::newRow("riots past 2^31") << "Тайная полиция*1500 | Колизей*1500"
+                                   << "Колизей";
+}
+
+void TestHistory::undoAndRedoGiveBackEachState()
+{
+  QFETCH(QString, before);
+  QFETCH(QString, action);
+
+  Player player;
+  player.Play(before);
+  const TCityTally earlier = player.tally;
+  const QMap<QString, QString> earlierScreen = player.Screen();
+  player.Play(action);
+  const TCityTally later = player.tally;
+  const QMap<QString, QString> laterScreen = player.Screen();
+  QVERIFY(later != earlier);
+
+  player.Undo();
+  QVERIFY(SameBits(player.tally, earlier));
+  QCOMPARE(player.Screen(), earlierScreen);
+
+  player.Redo();
+  QVERIFY(SameBits(player.tally, later));
+  QCOMPARE(player.Screen(), laterScreen);
+}
+
+void TestHistory::unchangedTallyMakesNoStep_data()
+{
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<TStep>("step");
+
+  QTest::newRow("refused fourth village") << "Тюрьма | +*3" << TStep::Of(TStepKind::AddVillage);
+  QTest::newRow("refused removal at zero") << "Тюрьма" << TStep::Of(TStepKind::RemoveVillage);
+  QTest::newRow("build with nothing selected") << "Тюрьма" << TStep::Build(brMagic, -1);
+  QTest::newRow("reset of a reset tally") << "Тюрьма | Сброс" << TStep::Of(TStepKind::Reset);
+}
+
+void TestHistory::unchangedTallyMakesNoStep()
+{
+  QFETCH(QString, before);
+  QFETCH(TStep, step);
+
+  Player player;
+  // A step taken back leaves something to redo, which must stay.
+  player.Play(before + "| Казарма");
+  player.Undo();
+  const std::size_t steps = player.history.UndoCount();
+  player.display.writes.clear();
+
+  Perform(player.tally, player.history, player.display, step);
+
+  QCOMPARE(player.history.UndoCount(), steps);
+  QVERIFY2(player.history.CanRedo(), "a step that changed nothing must not clear redo");
+  QVERIFY(!player.display.writes.join(';').contains("Menu:"));
+}
+
+void TestHistory::menuNamesWhatWouldBeTakenBack_data()
+{
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<int>("undos");
+  QTest::addColumn<QString>("menu");
+
+  QTest::newRow("building named without its trailing blank, with its branch")
+      << "Каторга" << 0 << "Menu: Отменить: Каторга (Диктатура) | Вернуть (off)";
+  QTest::newRow("village added") << "+" << 0 << "Menu: Отменить: + деревня | Вернуть (off)";
+  QTest::newRow("village removed") << "+ | -" << 0 << "Menu: Отменить: - деревня | Вернуть (off)";
+  QTest::newRow("reset") << "Тюрьма | Сброс" << 0 << "Menu: Отменить: Сброс | Вернуть (off)";
+  QTest::newRow("both ways") << "Тюрьма | Черная башня" << 1
+                             << "Menu: Отменить: Тюрьма (Диктатура) | Вернуть: Черная башня (Магия)";
+  QTest::newRow("everything undone") << "Тюрьма" << 1 << "Menu: Отменить (off) | Вернуть: Тюрьма (Диктатура)";
+}
+
+void TestHistory::menuNamesWhatWouldBeTakenBack()
+{
+  QFETCH(QString, script);
+  QFETCH(int, undos);
+  QFETCH(QString, menu);
+
+  Player player;
+  player.Play(script);
+  for (int undo = 0; undo < undos; ++undo) {
+    player.Undo();
+  }
+
+  QCOMPARE(player.display.writes.last(), menu);
+}
+
+void TestHistory::changeAfterUndoClearsRedo()
+{
+  Player player;
+  player.Play("Тюрьма | Форум");
+  player.Undo();
+  QVERIFY(player.history.CanRedo());
+
+  player.Play("+");
+  QVERIFY(!player.history.CanRedo());
+  const TCityTally now = player.tally;
+  player.Redo();
+  QVERIFY(player.tally == now);
+
+  player.Undo();
+  player.Undo();
+  QVERIFY(player.tally == TCityTally{});
+}
+
+void TestHistory::tenThousandStepsBackToTheStart()
+{
+  constexpr int stepCount = 10'000;
+  QRandomGenerator random(17);
+  Player player;
+  for (int step = 0; step < stepCount; ++step) {
+    // Mostly builds, so that scores grow, and a village or reset now and then.
+    const int pick = random.bounded(40);
+    if (pick < BranchCount * BuildingsPerBranch) {
+      Perform(player.tally, player.history, player.display,
+              TStep::Build(static_cast<TBranch>(pick / BuildingsPerBranch), pick % BuildingsPerBranch));
+    } else {
+      player.Play(pick == 39 ? "Сброс" : (pick % 2 == 0 ? "+" : "-"));
+    }
+  }
+  const TCityTally end = player.tally;
+  const QMap<QString, QString> endScreen = player.Screen();
+
+  while (player.history.CanUndo()) {
+    player.Undo();
+  }
+  QVERIFY(SameBits(player.tally, TCityTally{}));
+  QCOMPARE(player.Screen(), Shown({}));
+
+  while (player.history.CanRedo()) {
+    player.Redo();
+  }
+  QVERIFY(SameBits(player.tally, end));
+  QCOMPARE(player.Screen(), endScreen);
+}
+
+void TestHistory::oldestStepIsForgottenPastTheDepth()
+{
+  Player player;
+  player.Play("Тюрьма");
+  for (std::size_t step = 0; step < TTallyHistory::Depth; ++step) {
+    player.Play("Казарма");
+  }
+  QCOMPARE(player.history.UndoCount(), TTallyHistory::Depth);
+
+  while (player.history.CanUndo()) {
+    player.Undo();
+  }
+  QCOMPARE(player.tally.BranchScore[brDictatorship], 1);
+}
+
+QTEST_APPLESS_MAIN(TestHistory)
+#include "tst_history.moc"

@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Undo and redo as the player reaches them: by their keys in whichever
+// window is active, and from the main window's context menu.
+
+#include "Gauge.h"
+#include "ProgramWindows.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+class TestUndo : public QObject {
+  Q_OBJECT
+
+private slots:
+  void keysWorkInEveryWindow_data();
+  void keysWorkInEveryWindow();
+  void listKeepsItsTextWithNothingToUndo();
+  void contextMenuNamesTheSteps();
+  void contextMenuOpensFromAnyControlAndTheKeyboard_data();
+  void contextMenuOpensFromAnyControlAndTheKeyboard();
+  void menuEntryUndoesAReset();
+};
+
+namespace {
+
+QMenu* HistoryMenu(const ProgramWindows& program)
+{
+  return program.MForm().findChild<QMenu*>("HistoryMenu");
+}
+
+QAction* Action(const ProgramWindows& program, const char* name)
+{
+  return program.MForm().findChild<QAction*>(name);
+}
+
+// Builds "Библиотека " (grey 5) and adds a village: two steps to take back.
+void BuildLibraryAndAVillage(ProgramWindows& program)
+{
+  program.Click("Button3");
+  TBuildingForm& magic = program.Form(brMagic);
+  ProgramWindows::Pick(magic, 1);
+  ProgramWindows::Click(magic, "Button1");
+  program.Click("Button8");
+}
+
+void Press(QWidget* target, const QKeySequence& keys)
+{
+  const QKeyCombination combination = keys[0];
+  QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+}
+
+}  // namespace
+
+void TestUndo::keysWorkInEveryWindow_data()
+{
+  QTest::addColumn<bool>("inForm");
+  QTest::addColumn<QKeySequence>("redoKey");
+
+  QTest::newRow("main window, Ctrl+Y") << false << QKeySequence(Qt::CTRL | Qt::Key_Y);
+  QTest::newRow("main window, Ctrl+Shift+Z") << false << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  QTest::newRow("form's list focused, Ctrl+Y") << true << QKeySequence(Qt::CTRL | Qt::Key_Y);
+  QTest::newRow("form's list focused, Ctrl+Shift+Z")
+      << true << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+void TestUndo::keysWorkInEveryWindow()
+{
+  QFETCH(bool, inForm);
+  QFETCH(QKeySequence, redoKey);
+
+  ProgramWindows program;
+  BuildLibraryAndAVillage(program);
+  TBuildingForm& magic = program.Form(brMagic);
+  QWidget* window = inForm ? static_cast<QWidget*>(&magic) : &program.MForm();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QWidget* focused = inForm ? static_cast<QWidget*>(ProgramWindows::List(magic)->lineEdit())
+                            : program.MForm().findChild<QPushButton*>("Button8");
+  focused->setFocus();
+
+  Press(focused, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QCOMPARE(program.LabelText("Label12"), "0");
+  Press(focused, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QCOMPARE(program.LabelText("Label14"), "0");
+  QCOMPARE(program.tally, TCityTally{});
+
+  Press(focused, redoKey);
+  Press(focused, redoKey);
+  QCOMPARE(program.LabelText("Label14"), "5");
+  QCOMPARE(program.LabelText("Label12"), "1");
+  QCOMPARE(program.LabelText("Label13"), "5");
+  // The list's own text was never undone.
+  QCOMPARE(ProgramWindows::List(magic)->currentText(), "Библиотека ");
+}
+
+void TestUndo::listKeepsItsTextWithNothingToUndo()
+{
+  ProgramWindows program;
+  program.Click("Button2");
+  TBuildingForm& republic = program.Form(brRepublic);
+  QVERIFY(QTest::qWaitForWindowActive(&republic));
+  QLineEdit* field = ProgramWindows::List(republic)->lineEdit();
+  field->setFocus();
+  QTest::keyClicks(field, "ab");
+  const QString typed = field->text();
+  QVERIFY(typed.contains("ab"));
+
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+
+  QCOMPARE(field->text(), typed);
+}
+
+void TestUndo::contextMenuNamesTheSteps()
+{
+  ProgramWindows program;
+  QAction* undo = Action(program, "Undo");
+  QAction* redo = Action(program, "Redo");
+  QCOMPARE(undo->text(), "Отменить");
+  QVERIFY(!undo->isEnabled());
+  QCOMPARE(redo->text(), "Вернуть");
+  QVERIFY(!redo->isEnabled());
+  QCOMPARE(undo->shortcut().toString(), "Ctrl+Z");
+  QCOMPARE(redo->shortcut().toString(), "Ctrl+Y");
+
+  BuildLibraryAndAVillage(program);
+  QCOMPARE(undo->text(), "Отменить: + деревня");
+  QVERIFY(undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
+
+  undo->trigger();
+  QCOMPARE(undo->text(), "Отменить: Библиотека (Магия)");
+  QCOMPARE(redo->text(), "Вернуть: + деревня");
+  QVERIFY(redo->isEnabled());
+  QCOMPARE(HistoryMenu(program)->actions(), QList<QAction*>({undo, redo}));
+}
+
+void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard_data()
+{
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<bool>("byShiftF10");
+
+  QTest::newRow("right-click on a caption") << "Label9" << false;
+  QTest::newRow("right-click on a gauge") << "Gauge4" << false;
+  QTest::newRow("right-click on a button in the group") << "Button5" << false;
+  QTest::newRow("right-click on the window") << "MForm" << false;
+  QTest::newRow("Shift+F10 on the focused button") << "Button9" << true;
+}
+
+void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
+{
+  QFETCH(QString, control);
+  QFETCH(bool, byShiftF10);
+
+  ProgramWindows program;
+  QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
+  QWidget* target = control == "MForm" ? &program.MForm() : program.MForm().findChild<QWidget*>(control);
+  QVERIFY(target != nullptr);
+  if (byShiftF10) {
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+  } else {
+    const QPoint inside = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+    QApplication::sendEvent(target, &event);
+  }
+
+  QMenu* menu = HistoryMenu(program);
+  QTRY_VERIFY(menu->isVisible());
+  menu->close();
+}
+
+void TestUndo::menuEntryUndoesAReset()
+{
+  ProgramWindows program;
+  BuildLibraryAndAVillage(program);
+  program.Click("Button9");
+  QCOMPARE(program.LabelText("Label14"), "15");
+
+  QMenu* menu = HistoryMenu(program);
+  menu->popup(program.MForm().mapToGlobal(QPoint(10, 10)));
+  QTRY_VERIFY(menu->isVisible());
+  QAction* undo = Action(program, "Undo");
+  QCOMPARE(undo->text(), "Отменить: Сброс");
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+
+  QCOMPARE(program.LabelText("Label14"), "5");
+  QCOMPARE(program.LabelText("Label12"), "1");
+  QCOMPARE(program.LabelText("Label13"), "5");
+  QCOMPARE(program.MForm().findChild<TGauge*>("Gauge3")->Progress(), 1);
+}
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
