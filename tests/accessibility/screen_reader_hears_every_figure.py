@@ -33,15 +33,19 @@ DOWN = 0xFF54  # the Down arrow's keysym
 
 # What a player sees after each step: each figure's text, each gauge's value.
 # One "+" gives a village and 5 green; "Каторга " (Dictatorship, third entry)
-# adds 2 to Dictatorship, 5 grey and a village bonus of 2.
+# adds 2 to Dictatorship, 5 grey and a village bonus of 2. Undo takes the
+# build back, redo does it again.
 EXPECTED = {
     "start": {"villages": "0", "green": "0", "grey": "0", "riots": "0", "gauges": [0] * 7},
     "after +": {"villages": "1", "green": "5", "grey": "0", "riots": "0", "gauges": [0] * 7},
     "after one build": {"villages": "1", "green": "7", "grey": "5", "riots": "0",
                         "gauges": [2, 0, 0, 0, 0, 0, 0]},
 }
+EXPECTED["after undo"] = EXPECTED["after +"]
+EXPECTED["after redo"] = EXPECTED["after one build"]
 # The figures whose change each step must announce, by caption.
-ANNOUNCED = {"after +": ["villages", "green"], "after one build": ["green", "grey"]}
+ANNOUNCED = {"after +": ["villages", "green"], "after one build": ["green", "grey"],
+             "after undo": ["green", "grey"], "after redo": ["green", "grey"]}
 
 failures = []
 events = []  # since the last step
@@ -119,6 +123,13 @@ def press(root, name):
     button = by(root, "push button", name)
     check(button is not None, f"no push button {name!r}")
     button.do_action(0)
+
+
+def press_with_control(letter):
+    control = 1 << Atspi.ModifierType.CONTROL
+    Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(ord(letter), None, Atspi.KeySynthType.SYM)
+    Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
 
 
 def read_figures(window):
@@ -201,6 +212,12 @@ def main():
         wait_for("the third building in the list", lambda: combo.get_name() == "Каторга ")
         press(dialog, "Построить")
         compare("after one build", window)
+
+        # From the dialog, where the focus still is.
+        press_with_control("z")
+        compare("after undo", window)
+        press_with_control("y")
+        compare("after redo", window)
 
         # Orca 43 fails on the description change that Qt 6.4 sends.
         descriptions = [e for e in all_events if e[0] == "object:property-change:accessible-description"]
