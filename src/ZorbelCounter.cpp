@@ -6,19 +6,32 @@
 #include "AccessibleRoles.h"
 #include "CityTally.h"
 #include "CommandLine.h"
+#include "Display.h"
 #include "History.h"
 #include "ProgramIcon.h"
 #include "Windows.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
+  // --help, --version and usage errors are answered without a display too.
+  const bool noDisplay = !PlatformChosen(argc, argv) && !DisplayAvailable();
+  if (noDisplay) {
+    qputenv("QT_QPA_PLATFORM", NoDisplayPlatform);
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("ZorbelCounter");
   QApplication::setApplicationVersion(ZORBEL_VERSION);
   if (const std::optional<int> exitCode = HandleCommandLine(QApplication::arguments())) {
     return *exitCode;
+  }
+  if (noDisplay) {
+    std::fputs(NoDisplayMessage(QApplication::applicationName()).toLocal8Bit().constData(), stderr);
+    return EXIT_FAILURE;
   }
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(ZORBEL_APP_ID);

@@ -1,16 +1,47 @@
 # SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package, looks inside it and lets lintian judge it.
+# Builds the Debian package twice a second apart, which must give the same
+# bytes, and again with a umask that lets the group write, whose contents
+# must be the same. Then looks inside it and lets lintian judge it.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
-file(REMOVE_RECURSE ${OUT})
-expect_success(COMMAND ${CPACK} -G DEB -B ${OUT} WORKING_DIRECTORY ${BUILD_DIR})
-file(GLOB packages ${OUT}/*.deb)
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package, found: ${packages}")
-endif()
+function(pack out umask)
+  file(REMOVE_RECURSE ${out})
+  # Without the builder's SOURCE_DATE_EPOCH, as a plain cpack runs.
+  expect_success(COMMAND sh -c "umask ${umask} && exec \"$0\" -E env --unset=SOURCE_DATE_EPOCH \"$1\" -G DEB -B \"$2\""
+                         ${CMAKE_COMMAND} ${CPACK} ${out} WORKING_DIRECTORY ${BUILD_DIR})
+  file(GLOB packages ${out}/*.deb)
+  list(LENGTH packages count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one package, found: ${packages}")
+  endif()
+  set(packages ${packages} PARENT_SCOPE)
+endfunction()
+
+function(expect_same_bytes left right what)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${left} ${right} RESULT_VARIABLE differs)
+  if(differs)
+    execute_process(COMMAND sh -c "cmp -l \"$0\" \"$1\" | head -20" ${left} ${right} OUTPUT_VARIABLE bytes)
+    message(FATAL_ERROR "${what} differ:\n${bytes}")
+  endif()
+endfunction()
+
+pack(${OUT}/first 022)
+set(first ${packages})
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+pack(${OUT}/again 022)
+expect_same_bytes(${first} ${packages} "two packs of one build")
+
+# The ar wrapper's member modes follow the umask; the two archives inside
+# must not.
+pack(${OUT}/group-writable 002)
+foreach(part fsys ctrl)
+  foreach(deb first packages)
+    expect_success(COMMAND sh -c "dpkg-deb --${part}-tarfile \"$0\" > \"$0.${part}.tar\"" ${${deb}})
+  endforeach()
+  expect_same_bytes(${first}.${part}.tar ${packages}.${part}.tar "the ${part} archives of packs under umasks 022 and 002")
+endforeach()
 
 expect_success(COMMAND dpkg-deb --contents ${packages} OUTPUT contents)
 foreach(file ./usr/bin/ZorbelCounter
@@ -23,6 +54,15 @@ foreach(file ./usr/bin/ZorbelCounter
              ./usr/share/doc/zorbel-counter/changelog.gz)
   expect_contains("${contents}" "${file}" "the package")
 endforeach()
+string(REGEX MATCHALL "\nd[^ ]*" folder_modes "\n${contents}")
+list(REMOVE_DUPLICATES folder_modes)
+if(NOT folder_modes STREQUAL "\ndrwxr-xr-x")
+  message(FATAL_ERROR "the package's folders are not all 0755:\n${contents}")
+endif()
+# The copyright file says the licence; lintian would call a second copy extra.
+if(contents MATCHES "/licenses/")
+  message(FATAL_ERROR "the package carries the plain install's licence file:\n${contents}")
+endif()
 
 expect_success(COMMAND dpkg-deb --field ${packages} Version Depends OUTPUT fields)
 expect_contains("${fields}" "Version: ${VERSION}" "the package's fields")

@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the build into an empty prefix; the desktop entry, the
-# software-centre description and the manual page must pass their validators.
+# Installs the build into an empty prefix, as a user whose umask lets the
+# group write; the desktop entry, the software-centre description and the
+# manual page must pass their validators.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
-expect_success(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+expect_success(COMMAND sh -c "umask 002 && exec \"$0\" --install \"$1\" --prefix \"$2\""
+                       ${CMAKE_COMMAND} ${BUILD_DIR} ${PREFIX})
 
 foreach(file bin/ZorbelCounter
              share/applications/${APP_ID}.desktop
@@ -14,12 +16,24 @@ foreach(file bin/ZorbelCounter
              share/icons/hicolor/32x32/apps/${APP_ID}.png
              share/icons/hicolor/scalable/apps/${APP_ID}.svg
              share/man/man1/ZorbelCounter.1.gz
-             share/doc/zorbel-counter/copyright
-             share/doc/zorbel-counter/changelog.gz)
+             share/licenses/zorbel-counter/GPL-3.0-or-later.txt)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# A distribution's own tools write these; only the Debian package has ours.
+if(EXISTS ${PREFIX}/share/doc)
+  message(FATAL_ERROR "installed share/doc, which is the distribution's")
+endif()
+
+expect_success(COMMAND find ${PREFIX} -type d ! -perm 755 OUTPUT loose)
+if(loose)
+  message(FATAL_ERROR "folders not 0755:\n${loose}")
+endif()
+expect_success(COMMAND readelf --dynamic ${PREFIX}/bin/ZorbelCounter OUTPUT dynamic)
+if(dynamic MATCHES "RUNPATH|RPATH")
+  message(FATAL_ERROR "the installed program has a library search path of its own:\n${dynamic}")
+endif()
 
 expect_success(COMMAND desktop-file-validate ${PREFIX}/share/applications/${APP_ID}.desktop OUTPUT hints)
 if(hints)

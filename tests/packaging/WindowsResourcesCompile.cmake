@@ -5,10 +5,7 @@
 # decompiles them to check the icon and the version record it stored.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
-find_program(WINDRES x86_64-w64-mingw32-windres)
-if(NOT WINDRES)
-  message(FATAL_ERROR "x86_64-w64-mingw32-windres is missing: scripts/setup --test installs it")
-endif()
+find_program(WINDRES x86_64-w64-mingw32-windres REQUIRED)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 expect_success(COMMAND ${WINDRES} --input-format rc --output-format res --input ${RC} --output ${OUT}/ZorbelCounter.res)

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the real program with the arguments a user might type.
+// Runs the real program with the arguments a user might type, on a desktop
+// and again where there is no display at all (over ssh, in a build chroot).
 
 #include <QProcess>
 #include <QTest>
@@ -21,7 +22,52 @@ private slots:
   void answersAndExits_data();
   void answersAndExits();
   void startsWithoutArguments();
+  void saysWhatIsMissingWithoutADisplay();
 };
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  QString standardOutput;
+  QString standardError;
+};
+
+// The environment of a terminal with no display: no X11 or Wayland display
+// named and no platform chosen.
+QProcessEnvironment WithoutDisplay()
+{
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(name);
+  }
+  return environment;
+}
+
+Result Run(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(ZORBEL_PROGRAM, arguments);
+  if (!program.waitForFinished(10000)) {
+    program.kill();
+    program.waitForFinished();
+    return {};
+  }
+  // Lines end the platform's way; Windows ends them with CR LF.
+  const auto text = [](const QByteArray& bytes) {
+    return QString::fromLocal8Bit(bytes).replace("\r\n", "\n");
+  };
+  Result result;
+  result.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  result.standardOutput = text(program.readAllStandardOutput());
+  // Qt may warn of its own set-up first; the program's words come last.
+  result.standardError = text(program.readAllStandardError());
+  result.standardError = result.standardError.mid(qMax(0, result.standardError.indexOf("ZorbelCounter:")));
+  return result;
+}
+
+}  // namespace
 
 void TestCommandLine::answersAndExits_data()
 {
@@ -60,34 +106,27 @@ void TestCommandLine::answersAndExits()
   QFETCH(QString, out);
   QFETCH(QString, err);
 
-  QProcess program;
-  program.start(ZORBEL_PROGRAM, arguments);
-  QVERIFY2(program.waitForFinished(10000), "the program did not exit");
-  // Lines end the platform's way; Windows ends them with CR LF.
-  const auto text = [](const QByteArray& bytes) {
-    return QString::fromLocal8Bit(bytes).replace("\r\n", "\n");
-  };
-  const QString standardOutput = text(program.readAllStandardOutput());
-  // Qt may warn of its own set-up first; the program's words come last.
-  QString standardError = text(program.readAllStandardError());
-  standardError = standardError.mid(qMax(0, standardError.indexOf("ZorbelCounter:")));
-
-  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(program.exitCode(), exitCode);
+  const Result onDesktop = Run(arguments, QProcessEnvironment::systemEnvironment());
+  QCOMPARE(onDesktop.exitCode, exitCode);
   if (out.isEmpty()) {
-    QCOMPARE(standardOutput, QString());
+    QCOMPARE(onDesktop.standardOutput, QString());
   } else {
-    QVERIFY2(standardOutput.startsWith(out), qPrintable(standardOutput));
+    QVERIFY2(onDesktop.standardOutput.startsWith(out), qPrintable(onDesktop.standardOutput));
   }
   if (err.isEmpty()) {
-    QVERIFY2(!standardError.contains("ZorbelCounter:"), qPrintable(standardError));
+    QVERIFY2(!onDesktop.standardError.contains("ZorbelCounter:"), qPrintable(onDesktop.standardError));
   } else {
-    QVERIFY2(standardError.startsWith(err), qPrintable(standardError));
-    QVERIFY2(standardError.contains("--version"), "the usage lists the options");
+    QVERIFY2(onDesktop.standardError.startsWith(err), qPrintable(onDesktop.standardError));
+    QVERIFY2(onDesktop.standardError.contains("--version"), "the usage lists the options");
   }
   if (QTest::currentDataTag() == QLatin1String("--help-all lists Qt's options")) {
-    QVERIFY(standardOutput.contains("-platform"));
+    QVERIFY(onDesktop.standardOutput.contains("-platform"));
   }
+
+  const Result withoutDisplay = Run(arguments, WithoutDisplay());
+  QCOMPARE(withoutDisplay.exitCode, onDesktop.exitCode);
+  QCOMPARE(withoutDisplay.standardOutput, onDesktop.standardOutput);
+  QCOMPARE(withoutDisplay.standardError, onDesktop.standardError);
 }
 
 void TestCommandLine::startsWithoutArguments()
@@ -99,6 +138,22 @@ void TestCommandLine::startsWithoutArguments()
   program.kill();
   program.waitForFinished();
   QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+void TestCommandLine::saysWhatIsMissingWithoutADisplay()
+{
+#ifdef Q_OS_WIN
+  QSKIP("Windows always has its display");
+#endif
+  const Result result = Run({}, WithoutDisplay());
+
+  QCOMPARE(result.exitCode, 1);
+  QCOMPARE(result.standardOutput, QString());
+  QVERIFY2(result.standardError.startsWith("ZorbelCounter: no display to show the window on: neither DISPLAY "
+                                           "nor WAYLAND_DISPLAY is set."),
+           qPrintable(result.standardError));
+  QVERIFY2(result.standardError.contains("-platform") && result.standardError.count('\n') == 1,
+           qPrintable(result.standardError));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
