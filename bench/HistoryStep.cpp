@@ -33,6 +33,7 @@ public:
   // A refusal closes at once, as if the player pressed Enter.
   void ShowRefusal(std::string_view) override {}
   void ShowUndoRedo(const TUndoRedoCaptions&) override {}
+  void Announce(const std::string&) override {}
 };
 
 std::vector<TStep> RandomClicks()

@@ -3,6 +3,7 @@
 
 #include "History.h"
 
+#include "Announcement.h"
 #include "BuildingCatalogue.h"
 #include "FormatFigure.h"
 #include "Operations.h"
@@ -33,6 +34,36 @@ std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
     verb += ": " + StepName(next->Step);
   }
   return verb;
+}
+
+// What a screen reader says once the step has been done.
+std::string Utterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                      std::string_view separator)
+{
+  switch (step.Kind) {
+  case TStepKind::Build:
+    return DescribeChange(before, after, separator, step.Branch);
+  case TStepKind::Reset:
+    // Only grey productivity is left standing.
+    return StepName(step) + ", " + std::string(FigureCaption(figGrey)) + " " +
+           FormatFigure(after.GreyProductivity, separator);
+  case TStepKind::AddVillage:
+  case TStepKind::RemoveVillage:
+    break;
+  }
+  return DescribeChange(before, after, separator);
+}
+
+// "Отменено: Каторга (Диктатура), Диктатура 0 %, ..."
+std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
+                             const TCityTally& after, std::string_view separator)
+{
+  std::string utterance = std::string(done) + ": " + StepName(step);
+  const std::string change = DescribeChange(before, after, separator);
+  if (!change.empty()) {
+    utterance += ", " + change;
+  }
+  return utterance;
 }
 
 // Every figure and gauge, in the order a reset writes them.
@@ -106,6 +137,7 @@ void Perform(TCityTally& tally, TTallyHistory& history, TTallyDisplay& display, 
   Apply(tally, display, step);
   if (tally != before) {
     history.Record(step, before);
+    display.Announce(Utterance(step, before, tally, display.DecimalSeparator()));
     display.ShowUndoRedo(UndoRedoCaptions(history));
   }
 }
@@ -115,8 +147,11 @@ void UndoStep(TCityTally& tally, TTallyHistory& history, TTallyDisplay& display)
   if (!history.CanUndo()) {
     return;
   }
-  tally = history.TakeUndo().Before;
+  const TCityTally undone = tally;
+  const TTallyHistory::TEntry entry = history.TakeUndo();
+  tally = entry.Before;
   ShowWholeTally(tally, display);
+  display.Announce(HistoryUtterance("Отменено", entry.Step, undone, tally, display.DecimalSeparator()));
   display.ShowUndoRedo(UndoRedoCaptions(history));
 }
 
@@ -127,6 +162,9 @@ void RedoStep(TCityTally& tally, TTallyHistory& history, TTallyDisplay& display)
   }
   // The record is again what it was before the step, so its operation
   // changes it, and the window, exactly as the first time.
-  Apply(tally, display, history.TakeRedo().Step);
+  const TCityTally before = tally;
+  const TStep step = history.TakeRedo().Step;
+  Apply(tally, display, step);
+  display.Announce(HistoryUtterance("Возвращено", step, before, tally, display.DecimalSeparator()));
   display.ShowUndoRedo(UndoRedoCaptions(history));
 }

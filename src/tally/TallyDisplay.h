@@ -7,6 +7,7 @@
 
 #include "Branch.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,20 @@ enum TFigure : int {
   figGrey,      // Label14
   figRiot,      // Label15
 };
+
+inline constexpr int FigureCount = 4;
+
+// A gauge shows a branch score from 0 to this, full beyond it.
+inline constexpr int GaugeMaxValue = 10;
+
+// The caption the player reads beside a figure (Label11, Label9, Label8, Label10).
+constexpr std::string_view FigureCaption(TFigure figure)
+{
+  constexpr std::array<std::string_view, FigureCount> captions{
+      "Количество деревень", "Зелёная производительность", "Серая производительность",
+      "Беспорядки II-ого рода (%)"};
+  return captions[figure];
+}
 
 // What undo and redo would take back or do again, in the words of the menu:
 // "Отменить: Каторга (Диктатура)", or "Отменить" alone when there is nothing.
@@ -42,6 +57,9 @@ public:
   virtual void ShowRefusal(std::string_view message) = 0;
   // After every change to what can be undone or redone.
   virtual void ShowUndoRedo(const TUndoRedoCaptions& captions) = 0;
+  // Once a click has changed the tally: what changed, to be spoken at once
+  // to a player who cannot see the window.
+  virtual void Announce(const std::string& utterance) = 0;
 
 protected:
   TTallyDisplay() = default;

@@ -3,6 +3,7 @@
 
 #include "AccessibleRoles.h"
 
+#include "Announcer.h"
 #include "Bevel.h"
 #include "BuildingForm.h"
 #include "MainWindow.h"
@@ -26,6 +27,9 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
   }
   if (is(TBevel::staticMetaObject)) {
     return new QAccessibleWidget(widget, QAccessible::Grouping);
+  }
+  if (is(TAnnouncer::staticMetaObject)) {
+    return new QAccessibleWidget(widget, QAccessible::Notification);
   }
   return nullptr;
 }

@@ -11,12 +11,14 @@
 #include "WindowFont.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHideEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -31,16 +33,16 @@ QPushButton* CreateButton(const char* name, const QString& caption, QPoint place
   return button;
 }
 
-// On Linux Qt names an editable list by its text, so the list is described by
-// the form's caption as well as named by it. Nothing has seen the list yet,
-// so the change is not announced: Orca 43 fails on the description change
-// that Qt 6.4 sends.
-void DescribeForAssistiveTechnology(QWidget* widget, const QString& description)
+// What the list is for, said once beside the building it shows. Windows
+// reads an editable list's name; on Linux Qt names it by its text and takes
+// what it is for from a label's buddy relation, here a label of no size.
+void NameForAssistiveTechnology(QComboBox* list, const QString& name)
 {
-  const QAccessible::UpdateHandler announce = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-  widget->setAccessibleName(description);
-  widget->setAccessibleDescription(description);
-  QAccessible::installUpdateHandler(announce);
+  list->setAccessibleName(name);
+  auto* label = new QLabel(name, list->parentWidget());
+  label->setObjectName("ListLabel");
+  label->setGeometry(list->x(), list->y(), 0, 0);
+  label->setBuddy(list);
 }
 
 }  // namespace
@@ -62,8 +64,8 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   resize(layout.frame.size());
 
   m_comboBox->setObjectName("ComboBox1");
-  DescribeForAssistiveTechnology(m_comboBox, windowTitle());
   m_comboBox->setGeometry(QRect(layout.comboBox, QSize(145, 21)));
+  NameForAssistiveTechnology(m_comboBox, "Здание");
   m_comboBox->setEditable(true);
   // Typed text never becomes an entry; the build reads only the selected index.
   m_comboBox->setInsertPolicy(QComboBox::NoInsert);
@@ -81,6 +83,15 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
                                       2 * m_comboBox->view()->frameWidth());
   connect(m_comboBox, &QComboBox::currentIndexChanged, m_comboBox->lineEdit(),
           [this] { m_comboBox->lineEdit()->setCursorPosition(0); });
+  // A screen reader reads each entry of the open list, but says nothing when
+  // the arrow keys change the building in the closed one. The main window's
+  // announcer says it: one of the form's own would be read with the form's
+  // caption before each building.
+  connect(m_comboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && !m_comboBox->view()->isVisible()) {
+      m_display.Announce(m_comboBox->itemText(index).trimmed().toStdString());
+    }
+  });
 
   connect(CreateButton("Button1", "Построить", layout.buildButton, this), &QPushButton::clicked, this,
           &TBuildingForm::Button1Click);

@@ -3,8 +3,6 @@
 
 #include "FigureLabel.h"
 
-#include <QAccessible>
-
 #include <algorithm>
 
 namespace {
@@ -30,15 +28,10 @@ void TFigureLabel::SetCaption(QLabel* caption)
 
 void TFigureLabel::SetFigure(const QString& text)
 {
-  // A new text is announced to assistive technology as a name change.
+  // A new text reaches assistive technology as a name change; what the
+  // player hears at once comes from the main window's announcer.
   setText(text);
   Place();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  if (m_caption != nullptr) {
-    QAccessibleAnnouncementEvent announcement(this, m_caption->text() + ' ' + text);
-    QAccessible::updateAccessibility(&announcement);
-  }
-#endif
 }
 
 void TFigureLabel::Place()

@@ -3,12 +3,14 @@
 
 #include "MainWindow.h"
 
+#include "Announcer.h"
 #include "Bevel.h"
 #include "ContactAddress.h"
 #include "FigureLabel.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
 #include "ShowMessage.h"
+#include "Silently.h"
 #include "Text.h"
 #include "UndoKeys.h"
 #include "WindowFont.h"
@@ -142,6 +144,8 @@ TMForm::TMForm(TCityTally& tally, TTallyHistory& history, QWidget* parent)
   setFont(WindowFont());
   resize(DesignedSize - DesignedFrame);
   CreateControls();
+  // After the designed controls, so that it takes no place in their order.
+  m_announcer = new TAnnouncer(this);
   CreateHistoryMenu();
   ReadDecimalSeparator();
 }
@@ -156,7 +160,7 @@ void TMForm::CreateControls()
   for (TBranch branch : AllBranches) {
     auto* gauge = findChild<TGauge*>(GaugeNames[branch]);
     gauge->SetMinValue(0);
-    gauge->SetMaxValue(10);
+    gauge->SetMaxValue(GaugeMaxValue);
     gauge->SetProgress(0);
     gauge->SetForeColor(GaugeColors[branch]);
     gauge->setAccessibleName(FromUtf8(BranchName(branch)));
@@ -247,7 +251,9 @@ void TMForm::Button10Click()
 
 void TMForm::ShowBranchScore(TBranch branch, int score)
 {
-  m_gauges[branch]->SetProgress(score);
+  // The announcer says the new value with its branch; a screen reader told of
+  // a progress bar's change would say the percent again, without the branch.
+  Silently([&] { m_gauges[branch]->SetProgress(score); });
 }
 
 void TMForm::ShowFigure(TFigure figure, const std::string& text)
@@ -266,6 +272,11 @@ void TMForm::ShowUndoRedo(const TUndoRedoCaptions& captions)
   m_undo->setEnabled(captions.CanUndo);
   m_redo->setText(QString::fromStdString(captions.Redo));
   m_redo->setEnabled(captions.CanRedo);
+}
+
+void TMForm::Announce(const std::string& utterance)
+{
+  m_announcer->Say(QString::fromStdString(utterance));
 }
 
 void TMForm::ReadDecimalSeparator()

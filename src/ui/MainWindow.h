@@ -15,6 +15,7 @@
 #include <array>
 
 class QAction;
+class TAnnouncer;
 class QMenu;
 class TFigureLabel;
 class TGauge;
@@ -30,6 +31,7 @@ public:
   void ShowFigure(TFigure figure, const std::string& text) override;
   void ShowRefusal(std::string_view message) override;
   void ShowUndoRedo(const TUndoRedoCaptions& captions) override;
+  void Announce(const std::string& utterance) override;
 
 signals:
   void BuildingFormRequested(TBranch branch);
@@ -62,4 +64,5 @@ private:
   QAction* m_undo = nullptr;
   QAction* m_redo = nullptr;
   QMenu* m_historyMenu = nullptr;
+  TAnnouncer* m_announcer = nullptr;
 };

@@ -46,6 +46,15 @@ EXPECTED["after redo"] = EXPECTED["after one build"]
 # The figures whose change each step must announce, by caption.
 ANNOUNCED = {"after +": ["villages", "green"], "after one build": ["green", "grey"],
              "after undo": ["green", "grey"], "after redo": ["green", "grey"]}
+# What the notification that a screen reader speaks at once says after each step.
+NOTIFIED = {
+    "after +": "Количество деревень 1, Зелёная производительность 5",
+    "after one build": "Диктатура 20 %, Зелёная производительность 7, Серая производительность 5",
+    "after undo": "Отменено: Каторга (Диктатура), Диктатура 0 %, Зелёная производительность 5, "
+                  "Серая производительность 0",
+    "after redo": "Возвращено: Каторга (Диктатура), Диктатура 20 %, Зелёная производительность 7, "
+                  "Серая производительность 5",
+}
 
 failures = []
 events = []  # since the last step
@@ -168,6 +177,16 @@ def compare(step, window):
         heard = [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == "label"
                  and e[2] == value]
         check(heard, f"{step}: no name-change event carried the {figure} figure {value!r}")
+    if step in NOTIFIED:
+        notification = next((n for n in walk(window) if n.get_role_name() == "notification"), None)
+        said = notification.get_name() if notification else None
+        check(said == NOTIFIED[step], f"{step}: the notification says {said!r}, not {NOTIFIED[step]!r}")
+        shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification"]
+        check(shown, f"{step}: the notification was not shown anew, so a screen reader would not speak it")
+    # The notification says each gauge with its branch; a progress bar's own
+    # change would make a screen reader say its percent again.
+    gauges = [e for e in events if e[0] == "object:value-changed" and e[1] == "progress bar"]
+    check(not gauges, f"{step}: {len(gauges)} gauges sent their value change")
     events.clear()
 
 
@@ -180,7 +199,7 @@ def main():
         all_events.append(seen)
 
     listener = Atspi.EventListener.new(heard)
-    for kind in ("object:property-change", "object:value-changed"):
+    for kind in ("object:property-change", "object:value-changed", "object:state-changed:showing"):
         listener.register(kind)
 
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -204,8 +223,10 @@ def main():
         dialog = wait_for("the Dictatorship dialog",
                           lambda: by(application, "dialog", "Построить здание Диктатуры"))
         combo = next((n for n in walk(dialog) if n.get_role_name() == "combo box"), None)
-        check(combo is not None and combo.get_description() == "Построить здание Диктатуры",
-              "the list does not say which branch it builds for")
+        check(combo is not None, "the dialog has no list")
+        labels = [t.get_name() for t in relations(combo, Atspi.RelationType.LABELLED_BY)] if combo else []
+        check(labels == ["Здание"], f"the list is labelled by {labels}, not by what it is for")
+        check(combo is None or combo.get_description() == "", "the list repeats the dialog's caption")
         wait_for("the list with the keyboard focus", lambda: combo.get_state_set().contains(Atspi.StateType.FOCUSED))
         for _ in range(3):
             Atspi.generate_keyboard_event(DOWN, None, Atspi.KeySynthType.SYM)

@@ -40,6 +40,11 @@ public:
                        QString::fromStdString(captions.Redo), captions.CanRedo ? "" : " (off)");
   }
 
+  void Announce(const std::string& utterance) override
+  {
+    writes << QStringLiteral("Say: %1").arg(QString::fromStdString(utterance));
+  }
+
   QStringList writes;
 
 private:

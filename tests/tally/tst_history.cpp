@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstring>
@@ -21,6 +22,8 @@ private slots:
   void unchangedTallyMakesNoStep();
   void menuNamesWhatWouldBeTakenBack_data();
   void menuNamesWhatWouldBeTakenBack();
+  void saysWhatChanged_data();
+  void saysWhatChanged();
   void changeAfterUndoClearsRedo();
   void tenThousandStepsBackToTheStart();
   void oldestStepIsForgottenPastTheDepth();
@@ -41,7 +44,7 @@ QMap<QString, QString> Shown(const QStringList& writes)
   }
   for (const QString& write : writes) {
     const qsizetype equals = write.indexOf('=');
-    if (equals > 0 && !write.startsWith("Menu:")) {
+    if (equals > 0 && (write.startsWith("Gauge") || write.startsWith("Label"))) {
       shown[write.left(equals)] = write.mid(equals + 1);
     }
   }
@@ -150,6 +153,7 @@ void TestHistory::unchangedTallyMakesNoStep()
   QCOMPARE(player.history.UndoCount(), steps);
   QVERIFY2(player.history.CanRedo(), "a step that changed nothing must not clear redo");
   QVERIFY(!player.display.writes.join(';').contains("Menu:"));
+  QVERIFY2(!player.display.writes.join(';').contains("Say:"), "nothing changed, so nothing is said");
 }
 
 void TestHistory::menuNamesWhatWouldBeTakenBack_data()
@@ -181,6 +185,78 @@ void TestHistory::menuNamesWhatWouldBeTakenBack()
   }
 
   QCOMPARE(player.display.writes.last(), menu);
+}
+
+void TestHistory::saysWhatChanged_data()
+{
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("action");  // a script, "undo" or "redo"
+  QTest::addColumn<QString>("said");
+
+  QTest::newRow("village: count and green") << ""
+                                            << "+"
+                                            << "Количество деревень 1, Зелёная производительность 5";
+  QTest::newRow("build: its branch, then grey; unchanged riots unsaid")
+      << ""
+      << "Библиотека"
+      << "Магия 10 %, Серая производительность 5";
+  QTest::newRow("bonus without villages leaves green unsaid")
+      << "Тюрьма"
+      << "Черная башня"
+      << "Магия 40 %, Серая производительность 10, Беспорядки II-ого рода (%) 0,4";
+  QTest::newRow("bonus with villages: green before grey")
+      << "+ | +"
+      << "Каторга"
+      << "Диктатура 20 %, Зелёная производительность 14, Серая производительность 5";
+  QTest::newRow("full gauge still names its branch") << "Паровая машина*4"
+                                                     << "Паровая машина"
+                                                     << "Технократия 100 %, Серая производительность 50";
+  QTest::newRow("village removed") << "+ | Каторга | +"
+                                   << "-"
+                                   << "Количество деревень 1, Зелёная производительность 7";
+  QTest::newRow("reset: its name and the grey it leaves") << "Тюрьма | +"
+                                                          << "Сброс"
+                                                          << "Сброс, Серая производительность 15";
+  QTest::newRow("undo of a reset brings every figure back")
+      << "Тюрьма | + | Сброс"
+      << "undo"
+      << "Отменено: Сброс, Диктатура 10 %, Количество деревень 1, Зелёная производительность 5, "
+         "Серая производительность 0";
+  QTest::newRow("undo of a build")
+      << "Тюрьма | Форум"
+      << "undo"
+      << "Отменено: Форум (Республика), Республика 0 %, Беспорядки II-ого рода (%) 0";
+  QTest::newRow("redo of a build")
+      << "Тюрьма | Форум | undo"
+      << "redo"
+      << "Возвращено: Форум (Республика), Республика 20 %, Беспорядки II-ого рода (%) 0,2";
+}
+
+void TestHistory::saysWhatChanged()
+{
+  QFETCH(QString, before);
+  QFETCH(QString, action);
+  QFETCH(QString, said);
+
+  const auto act = [](Player& player, const QString& script) {
+    for (const QString& part : script.split('|', Qt::SkipEmptyParts)) {
+      if (part.trimmed() == "undo") {
+        player.Undo();
+      } else if (part.trimmed() == "redo") {
+        player.Redo();
+      } else {
+        player.Play(part);
+      }
+    }
+  };
+  Player player;
+  act(player, before);
+  player.display.writes.clear();
+
+  act(player, action);
+
+  const QStringList sayings = player.display.writes.filter(QRegularExpression("^Say: "));
+  QCOMPARE(sayings, QStringList{"Say: " + said});
 }
 
 void TestHistory::changeAfterUndoClearsRedo()

@@ -5,7 +5,9 @@
 // on Windows, a list is read by its accessible name. The bus test
 // (tests/accessibility) checks what a screen reader on Linux hears.
 
+#include "AccessibleRoles.h"
 #include "ProgramWindows.h"
+#include "Text.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -14,7 +16,10 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
 private slots:
+  // As the program does, before any window is made.
+  void initTestCase() { InstallAccessibleRoles(); }
   void buttonsAndListsSayWhatTheyDo();
+  void announcementsUseTheWordsOnScreen();
 };
 
 void TestAccessibility::buttonsAndListsSayWhatTheyDo()
@@ -35,12 +40,32 @@ void TestAccessibility::buttonsAndListsSayWhatTheyDo()
   for (TBranch branch : AllBranches) {
     TBuildingForm& form = program.Form(branch);
     QComboBox* list = ProgramWindows::List(form);
-    QCOMPARE(list->accessibleName(), form.windowTitle());
-    QCOMPARE(list->accessibleDescription(), form.windowTitle());
+    QCOMPARE(list->accessibleName(), "Здание");
+    // Said once, beside the building: the form's caption is said with the form.
+    QCOMPARE(list->accessibleDescription(), QString());
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
       QCOMPARE(name(button), button->text());
     }
   }
+}
+
+void TestAccessibility::announcementsUseTheWordsOnScreen()
+{
+  ProgramWindows program;
+  const char* captions[FigureCount] = {"Label11", "Label9", "Label8", "Label10"};
+  for (int figure = 0; figure < FigureCount; ++figure) {
+    QCOMPARE(program.LabelText(captions[figure]), FromUtf8(FigureCaption(static_cast<TFigure>(figure))));
+  }
+  for (TBranch branch : AllBranches) {
+    QCOMPARE(program.LabelText(qPrintable(QStringLiteral("Label%1").arg(branch + 1))),
+             FromUtf8(BranchName(branch)));
+  }
+
+  program.Click("Button8");
+  auto* announcer = program.MForm().findChild<QLabel*>("Announcer");
+  QCOMPARE(announcer->text(), "Количество деревень 1, Зелёная производительность 5");
+  QCOMPARE(announcer->size(), QSize(0, 0));
+  QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
 }
 
 QTEST_MAIN(TestAccessibility)

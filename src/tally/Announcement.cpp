@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Announcement.h"
+
+#include "FormatFigure.h"
+#include "TallyDisplay.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+std::array<long double, FigureCount> Figures(const TCityTally& tally)
+{
+  // Every 32-bit figure is exact in the extended type.
+  return {static_cast<long double>(tally.Villages), static_cast<long double>(tally.GreenProductivity),
+          static_cast<long double>(tally.GreyProductivity), tally.RiotPercent};
+}
+
+void Append(std::string& utterance, std::string_view part)
+{
+  if (!utterance.empty()) {
+    utterance += ", ";
+  }
+  utterance += part;
+}
+
+}  // namespace
+
+std::string GaugeText(int score)
+{
+  return std::to_string(std::clamp(score, 0, GaugeMaxValue) * 100 / GaugeMaxValue) + " %";
+}
+
+std::string DescribeChange(const TCityTally& before, const TCityTally& after,
+                           std::string_view decimalSeparator, std::optional<TBranch> built)
+{
+  std::string utterance;
+  const auto sayBranch = [&](TBranch branch) {
+    Append(utterance, std::string(BranchName(branch)) + " " + GaugeText(after.BranchScore[branch]));
+  };
+  if (built) {
+    sayBranch(*built);
+  }
+  for (TBranch branch : AllBranches) {
+    if (branch != built && before.BranchScore[branch] != after.BranchScore[branch]) {
+      sayBranch(branch);
+    }
+  }
+  const auto was = Figures(before);
+  const auto is = Figures(after);
+  for (int figure = 0; figure < FigureCount; ++figure) {
+    const std::string text = FormatFigure(is[figure], decimalSeparator);
+    if (text != FormatFigure(was[figure], decimalSeparator)) {
+      Append(utterance, std::string(FigureCaption(static_cast<TFigure>(figure))) + " " + text);
+    }
+  }
+  return utterance;
+}

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader says once a click has been handled: what changed, in
+// the words the player reads in the window, so that a player who cannot see
+// it keeps recording click by click.
+#pragma once
+
+#include "Branch.h"
+#include "CityTally.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A gauge's value as it draws it: "20 %", the score's share of its range.
+std::string GaugeText(int score);
+
+// Each branch whose score changed, as "Магия 20 %", then each figure whose
+// text changed, as "Серая производительность 5", separated by commas. A
+// branch that was built is named first even when its gauge was already full.
+std::string DescribeChange(const TCityTally& before, const TCityTally& after,
+                           std::string_view decimalSeparator, std::optional<TBranch> built = std::nullopt);

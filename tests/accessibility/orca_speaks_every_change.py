@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a blind player hears: Orca itself, driven by the keyboard.
+
+Starts Orca with preferences of its own and its debug log, then the program,
+and walks a player's journey with the keyboard alone: to "+" and press it
+twice, open the Dictatorship dialog, pick "Каторга " with the arrow keys,
+build it twice quickly, undo, close the dialog, reset, and a refused "-".
+After each step it compares what Orca said (its log's "SPEECH OUTPUT" lines,
+what it sends to the speech server) with the phrases a player must hear, each
+once, and fails with all that Orca said. Orca's speech output is off: no
+speech server or sound is needed, and Orca still writes down every phrase.
+Run it inside a desktop with an X server and the accessibility bus
+(tests/desktop/start-desktop), alone there.
+    orca_speaks_every_change.py PROGRAM WORK_DIR
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+KEYS = {"Tab": 0xFF09, "space": 0x20, "Return": 0xFF0D, "Down": 0xFF54, "z": ord("z")}
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+
+# Each step: what the player does, the phrases Orca must say (each once),
+# and what it must not say. Every change is said as a notification.
+JOURNEY = [
+    ("to +", ["Tab"] * 8, ["Добавить деревню push button"], []),
+    ("press + with Space", ["space"],
+     ["notification Количество деревень 1, Зелёная производительность 5"], []),
+    ("press + with Enter", ["Return"],
+     ["notification Количество деревень 2, Зелёная производительность 10"], []),
+    ("back to Диктатура", ["shift+Tab"] * 8, ["Диктатура push button"], []),
+    ("open its dialog", ["space"],
+     ["Построить здание Диктатуры dialog", "Здание editable combo box", "Выбери здание"], []),
+    ("pick the first building", ["Down"], ["notification Тюрьма"], []),
+    ("pick the second", ["Down"], ["notification Казарма"], []),
+    ("pick the third", ["Down"], ["notification Каторга"], []),
+    ("to Построить", ["Tab"], ["Построить push button"], []),
+    ("build twice quickly", ["space", "space"],
+     ["notification Диктатура 20 %, Зелёная производительность 14, Серая производительность 5",
+      "notification Диктатура 40 %, Зелёная производительность 18, Серая производительность 10"],
+     ["percent"]),
+    ("undo", ["ctrl+z"],
+     ["notification Отменено: Каторга (Диктатура), Диктатура 20 %, Зелёная производительность 14, "
+      "Серая производительность 5"], []),
+    ("close the dialog", ["Tab", "space"], ["Диктатура push button"], []),
+    ("to Сброс", ["Tab"] * 9, ["Сброс push button"], []),
+    ("reset", ["space"], ["notification Сброс, Серая производительность 15"], []),
+    ("to -", ["shift+Tab"] * 2, ["Убрать деревню push button"], []),
+    ("a refused -", ["space"], ["А меньше уже некуда!"], ["notification"]),
+    ("close the refusal", ["Return"], [], ["notification"]),
+]
+
+# Orca loads this from its preferences: its debug log, buffered otherwise,
+# is written out line by line, so that each phrase is read as it is said.
+FLUSH_THE_LOG = """
+import orca.debug as debug
+
+_println = debug.println
+
+
+def println_flushed(level, text="", timestamp=False):
+    _println(level, text, timestamp)
+    if debug.debugFile:
+        debug.debugFile.flush()
+
+
+debug.println = println_flushed
+"""
+
+failures = []
+
+
+def press(key):
+    modifiers = 0
+    if key.startswith("shift+"):
+        modifiers, key = 1 << Atspi.ModifierType.SHIFT, key[len("shift+"):]
+    elif key.startswith("ctrl+"):
+        modifiers, key = 1 << Atspi.ModifierType.CONTROL, key[len("ctrl+"):]
+    if modifiers:
+        Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(KEYS[key], None, Atspi.KeySynthType.SYM)
+    if modifiers:
+        Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+
+
+class OrcaLog:
+    """The phrases Orca has said, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+
+    def text(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def new_phrases(self):
+        phrases = [match.group(1) for match in SPOKEN.finditer(self.text())]
+        new, self.read = phrases[self.read:], len(phrases)
+        return new
+
+
+def wait_until(what, condition, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    failures.append(f"{what} did not happen within {seconds} s")
+    return False
+
+
+def heard_step(log, name, keys, expected, forbidden):
+    for key in keys:
+        press(key)
+        time.sleep(0.4 if len(keys) > 2 else 0.05)
+    heard = []
+
+    def all_said():
+        heard.extend(log.new_phrases())
+        return all(any(want in phrase for phrase in heard) for want in expected)
+
+    wait_until(f"{name}: Orca saying {expected}", all_said, seconds=10)
+    # Whatever else follows the step comes within a moment.
+    time.sleep(1.0)
+    heard.extend(log.new_phrases())
+    for want in expected:
+        count = sum(want in phrase for phrase in heard)
+        if count != 1:
+            failures.append(f"{name}: {want!r} said {count} times")
+    for unwanted in forbidden:
+        if any(unwanted in phrase for phrase in heard):
+            failures.append(f"{name}: {unwanted!r} was said")
+    print(f"== {name}")
+    for phrase in heard:
+        print(f"   {phrase}")
+
+
+def stop(process):
+    if process is not None and process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main():
+    program, work = sys.argv[1], sys.argv[2]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "prefs"))
+    with open(os.path.join(work, "prefs", "orca-customizations.py"), "w", encoding="utf-8") as customizations:
+        customizations.write(FLUSH_THE_LOG)
+    log = OrcaLog(os.path.join(work, "orca.log"))
+    # English role names, whatever the machine's language.
+    environment = dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8")
+    orca = application = None
+    try:
+        orca = subprocess.Popen(
+            ["orca", "--replace", "--disable", "speech", "--disable", "braille", "--disable", "braille-monitor",
+             "--user-prefs", os.path.join(work, "prefs"), "--debug-file", log.path],
+            env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if wait_until("Orca's start", lambda: "ORCA: Starting registry" in log.text(), seconds=30):
+            application = subprocess.Popen([program], env=dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+            if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text()):
+                time.sleep(1.0)
+                log.new_phrases()
+                for step in JOURNEY:
+                    heard_step(log, *step)
+    finally:
+        stop(application)
+        stop(orca)
+
+    if failures:
+        print("FAIL:", *failures, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
