@@ -24,9 +24,18 @@ bool PlatformChosen(int argc, const char* const argv[])
 bool DisplayAvailable()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return X11DisplayAvailable() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
   return true;
+#endif
+}
+
+bool X11DisplayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  return !qEnvironmentVariableIsEmpty("DISPLAY");
+#else
+  return false;
 #endif
 }
 

@@ -19,9 +19,12 @@
 int main(int argc, char* argv[])
 {
   // --help, --version and usage errors are answered without a display too.
-  const bool noDisplay = !PlatformChosen(argc, argv) && !DisplayAvailable();
+  const bool chosen = PlatformChosen(argc, argv);
+  const bool noDisplay = !chosen && !DisplayAvailable();
   if (noDisplay) {
     qputenv("QT_QPA_PLATFORM", NoDisplayPlatform);
+  } else if (!chosen && X11DisplayAvailable()) {
+    qputenv("QT_QPA_PLATFORM", X11FirstPlatforms);
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("ZorbelCounter");
