@@ -9,7 +9,6 @@
 
 #include "BuildingCatalogue.h"
 #include "History.h"
-#include "Operations.h"
 
 #include <malloc.h>
 
@@ -55,24 +54,6 @@ std::vector<TStep> RandomClicks()
   return steps;
 }
 
-void RunBare(TCityTally& tally, NullDisplay& display, const TStep& step)
-{
-  switch (step.Kind) {
-  case TStepKind::Build:
-    BuildBuilding(tally, display, step.Branch, step.Index);
-    break;
-  case TStepKind::AddVillage:
-    AddVillage(tally, display);
-    break;
-  case TStepKind::RemoveVillage:
-    RemoveVillage(tally, display);
-    break;
-  case TStepKind::Reset:
-    ResetTally(tally, display);
-    break;
-  }
-}
-
 template <typename Run> double NanosecondsPerStep(Run run)
 {
   const auto start = std::chrono::steady_clock::now();
@@ -107,7 +88,7 @@ int main(int argc, char* argv[])
     TCityTally bareTally;
     bare.push_back(NanosecondsPerStep([&] {
       for (const TStep& step : clicks) {
-        RunBare(bareTally, display, step);
+        DoStep(bareTally, display, step);
       }
     }));
 

@@ -10,24 +10,6 @@
 
 namespace {
 
-void Apply(TCityTally& tally, TTallyDisplay& display, const TStep& step)
-{
-  switch (step.Kind) {
-  case TStepKind::Build:
-    BuildBuilding(tally, display, step.Branch, step.Index);
-    break;
-  case TStepKind::AddVillage:
-    AddVillage(tally, display);
-    break;
-  case TStepKind::RemoveVillage:
-    RemoveVillage(tally, display);
-    break;
-  case TStepKind::Reset:
-    ResetTally(tally, display);
-    break;
-  }
-}
-
 std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
 {
   if (next != nullptr) {
@@ -99,6 +81,24 @@ std::string StepName(const TStep& step)
   return {};
 }
 
+void DoStep(TCityTally& tally, TTallyDisplay& display, const TStep& step)
+{
+  switch (step.Kind) {
+  case TStepKind::Build:
+    BuildBuilding(tally, display, step.Branch, step.Index);
+    break;
+  case TStepKind::AddVillage:
+    AddVillage(tally, display);
+    break;
+  case TStepKind::RemoveVillage:
+    RemoveVillage(tally, display);
+    break;
+  case TStepKind::Reset:
+    ResetTally(tally, display);
+    break;
+  }
+}
+
 TUndoRedoCaptions UndoRedoCaptions(const TTallyHistory& history)
 {
   const TTallyHistory::TEntry* undo = history.CanUndo() ? &history.NextUndo() : nullptr;
@@ -134,7 +134,7 @@ TTallyHistory::TEntry TTallyHistory::TakeRedo()
 void Perform(TCityTally& tally, TTallyHistory& history, TTallyDisplay& display, const TStep& step)
 {
   const TCityTally before = tally;
-  Apply(tally, display, step);
+  DoStep(tally, display, step);
   if (tally != before) {
     history.Record(step, before);
     display.Announce(Utterance(step, before, tally, display.DecimalSeparator()));
@@ -164,7 +164,7 @@ void RedoStep(TCityTally& tally, TTallyHistory& history, TTallyDisplay& display)
   // changes it, and the window, exactly as the first time.
   const TCityTally before = tally;
   const TStep step = history.TakeRedo().Step;
-  Apply(tally, display, step);
+  DoStep(tally, display, step);
   display.Announce(HistoryUtterance("Возвращено", step, before, tally, display.DecimalSeparator()));
   display.ShowUndoRedo(UndoRedoCaptions(history));
 }

@@ -59,6 +59,9 @@ private:
   std::vector<TEntry> m_undone;
 };
 
+// Runs the step's operation, and nothing more.
+void DoStep(TCityTally& tally, TTallyDisplay& display, const TStep& step);
+
 // The captions of undo and redo for what the history holds now.
 TUndoRedoCaptions UndoRedoCaptions(const TTallyHistory& history);
 

@@ -22,24 +22,11 @@ private slots:
 
 namespace {
 
-// Runs the script through the four operations themselves.
+// Runs the script through the four operations themselves, keeping no history.
 void Run(const QString& script, TCityTally& tally, TTallyDisplay& display)
 {
   for (const TStep& step : ParseSteps(script)) {
-    switch (step.Kind) {
-    case TStepKind::Build:
-      BuildBuilding(tally, display, step.Branch, step.Index);
-      break;
-    case TStepKind::AddVillage:
-      AddVillage(tally, display);
-      break;
-    case TStepKind::RemoveVillage:
-      RemoveVillage(tally, display);
-      break;
-    case TStepKind::Reset:
-      ResetTally(tally, display);
-      break;
-    }
+    DoStep(tally, display, step);
   }
 }
 
