@@ -4,6 +4,7 @@
 #include "Announcement.h"
 
 #include "FormatFigure.h"
+#include "History.h"
 #include "TallyDisplay.h"
 
 #include <algorithm>
@@ -55,6 +56,34 @@ std::string DescribeChange(const TCityTally& before, const TCityTally& after,
     if (text != FormatFigure(was[figure], decimalSeparator)) {
       Append(utterance, std::string(FigureCaption(static_cast<TFigure>(figure))) + " " + text);
     }
+  }
+  return utterance;
+}
+
+std::string StepUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                          std::string_view separator)
+{
+  switch (step.Kind) {
+  case TStepKind::Build:
+    return DescribeChange(before, after, separator, step.Branch);
+  case TStepKind::Reset:
+    // Only grey productivity is left standing.
+    return StepName(step) + ", " + std::string(FigureCaption(figGrey)) + " " +
+           FormatFigure(after.GreyProductivity, separator);
+  case TStepKind::AddVillage:
+  case TStepKind::RemoveVillage:
+    break;
+  }
+  return DescribeChange(before, after, separator);
+}
+
+std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
+                             const TCityTally& after, std::string_view separator)
+{
+  std::string utterance = std::string(done) + ": " + StepName(step);
+  const std::string change = DescribeChange(before, after, separator);
+  if (!change.empty()) {
+    utterance += ", " + change;
   }
   return utterance;
 }

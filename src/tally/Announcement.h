@@ -8,6 +8,7 @@
 
 #include "Branch.h"
 #include "CityTally.h"
+#include "History.h"
 
 #include <optional>
 #include <string>
@@ -21,3 +22,13 @@ std::string GaugeText(int score);
 // branch that was built is named first even when its gauge was already full.
 std::string DescribeChange(const TCityTally& before, const TCityTally& after,
                            std::string_view decimalSeparator, std::optional<TBranch> built = std::nullopt);
+
+// What is said once the step has been done: the change, a built branch
+// first; for "Сброс" its name and the grey productivity it leaves.
+std::string StepUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                          std::string_view decimalSeparator);
+
+// What is said once a step has been undone ("Отменено") or done again
+// ("Возвращено"): "Отменено: Каторга (Диктатура), Диктатура 0 %, ...".
+std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
+                             const TCityTally& after, std::string_view decimalSeparator);

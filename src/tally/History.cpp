@@ -18,36 +18,6 @@ std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
   return verb;
 }
 
-// What a screen reader says once the step has been done.
-std::string Utterance(const TStep& step, const TCityTally& before, const TCityTally& after,
-                      std::string_view separator)
-{
-  switch (step.Kind) {
-  case TStepKind::Build:
-    return DescribeChange(before, after, separator, step.Branch);
-  case TStepKind::Reset:
-    // Only grey productivity is left standing.
-    return StepName(step) + ", " + std::string(FigureCaption(figGrey)) + " " +
-           FormatFigure(after.GreyProductivity, separator);
-  case TStepKind::AddVillage:
-  case TStepKind::RemoveVillage:
-    break;
-  }
-  return DescribeChange(before, after, separator);
-}
-
-// "Отменено: Каторга (Диктатура), Диктатура 0 %, ..."
-std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
-                             const TCityTally& after, std::string_view separator)
-{
-  std::string utterance = std::string(done) + ": " + StepName(step);
-  const std::string change = DescribeChange(before, after, separator);
-  if (!change.empty()) {
-    utterance += ", " + change;
-  }
-  return utterance;
-}
-
 // Every figure and gauge, in the order a reset writes them.
 void ShowWholeTally(const TCityTally& tally, TTallyDisplay& display)
 {
@@ -137,7 +107,7 @@ void Perform(TCityTally& tally, TTallyHistory& history, TTallyDisplay& display, 
   DoStep(tally, display, step);
   if (tally != before) {
     history.Record(step, before);
-    display.Announce(Utterance(step, before, tally, display.DecimalSeparator()));
+    display.Announce(StepUtterance(step, before, tally, display.DecimalSeparator()));
     display.ShowUndoRedo(UndoRedoCaptions(history));
   }
 }
