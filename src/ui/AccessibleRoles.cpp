@@ -28,7 +28,7 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
   if (is(TBevel::staticMetaObject)) {
     return new QAccessibleWidget(widget, QAccessible::Grouping);
   }
-  if (is(TAnnouncer::staticMetaObject)) {
+  if (is(TNotice::staticMetaObject)) {
     return new QAccessibleWidget(widget, QAccessible::Notification);
   }
   return nullptr;

@@ -4,7 +4,8 @@
 // What assistive technology takes the program's own widgets for: the main
 // window is a window, each building form a dialog, a bevel a plain group
 // rather than the frame of a window, which Qt would make of any QFrame, and
-// the announcer a notification, which a screen reader speaks when it appears.
+// the announcer's notice a notification, which a screen reader speaks when it
+// appears.
 #pragma once
 
 void InstallAccessibleRoles();

@@ -5,23 +5,33 @@
 
 #include <QAccessible>
 
-TAnnouncer::TAnnouncer(QWidget* parent)
+TNotice::TNotice(QWidget* parent)
     : QLabel(parent)
 {
-  setObjectName("Announcer");
+  setObjectName("Notice");
   setGeometry(0, 0, 0, 0);
   // Nothing to show before the first change.
   hide();
 }
 
+TAnnouncer::TAnnouncer(QWidget* window)
+    : QObject(window)
+{
+  for (TNotice*& notice : m_notices) {
+    notice = new TNotice(window);
+  }
+}
+
 void TAnnouncer::Say(const QString& utterance)
 {
-  hide();
-  setText(utterance);
-  setAccessibleName(utterance);
-  show();
+  m_last = (m_last + 1) % m_notices.size();
+  TNotice* notice = m_notices[m_last];
+  notice->hide();
+  notice->setText(utterance);
+  notice->setAccessibleName(utterance);
+  notice->show();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent announcement(this, utterance);
+  QAccessibleAnnouncementEvent announcement(notice, utterance);
   QAccessible::updateAccessibility(&announcement);
 #endif
 }

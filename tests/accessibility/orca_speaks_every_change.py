@@ -33,6 +33,8 @@ from gi.repository import Atspi  # noqa: E402
 KEYS = {"Tab": 0xFF09, "space": 0x20, "Return": 0xFF0D, "Down": 0xFF54, "z": ord("z")}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
+QUICK = "build twice quickly"
+
 # Each step: what the player does, the phrases Orca must say (each once),
 # and what it must not say. Every change is said as a notification.
 JOURNEY = [
@@ -48,7 +50,7 @@ JOURNEY = [
     ("pick the second", ["Down"], ["notification Казарма"], []),
     ("pick the third", ["Down"], ["notification Каторга"], []),
     ("to Построить", ["Tab"], ["Построить push button"], []),
-    ("build twice quickly", ["space", "space"],
+    (QUICK, ["space", "space"],
      ["notification Диктатура 20 %, Зелёная производительность 14, Серая производительность 5",
       "notification Диктатура 40 %, Зелёная производительность 18, Серая производительность 10"],
      ["percent"]),
@@ -127,9 +129,12 @@ def wait_until(what, condition, seconds=15):
 
 
 def heard_step(log, name, keys, expected, forbidden):
+    # A player's pace, a third of a second a key; the quick builds come a
+    # twentieth of a second apart, far within the ten seconds in which Orca
+    # says a progress bar's change only once.
     for key in keys:
         press(key)
-        time.sleep(0.4 if len(keys) > 2 else 0.05)
+        time.sleep(0.05 if name == QUICK else 0.3)
     heard = []
 
     def all_said():

@@ -178,11 +178,11 @@ def compare(step, window):
                  and e[2] == value]
         check(heard, f"{step}: no name-change event carried the {figure} figure {value!r}")
     if step in NOTIFIED:
-        notification = next((n for n in walk(window) if n.get_role_name() == "notification"), None)
-        said = notification.get_name() if notification else None
-        check(said == NOTIFIED[step], f"{step}: the notification says {said!r}, not {NOTIFIED[step]!r}")
-        shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification"]
-        check(shown, f"{step}: the notification was not shown anew, so a screen reader would not speak it")
+        # Each utterance has a notification of its own, shown as it is said.
+        shown = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification"]
+        check(NOTIFIED[step] in shown,
+              f"{step}: no notification {NOTIFIED[step]!r} was shown, so a screen reader would not speak it; "
+              f"shown: {shown}")
     # The notification says each gauge with its branch; a progress bar's own
     # change would make a screen reader say its percent again.
     gauges = [e for e in events if e[0] == "object:value-changed" and e[1] == "progress bar"]

@@ -62,10 +62,18 @@ void TestAccessibility::announcementsUseTheWordsOnScreen()
   }
 
   program.Click("Button8");
-  auto* announcer = program.MForm().findChild<QLabel*>("Announcer");
-  QCOMPARE(announcer->text(), "Количество деревень 1, Зелёная производительность 5");
-  QCOMPARE(announcer->size(), QSize(0, 0));
-  QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+  program.Click("Button8");
+  QStringList said;
+  for (QLabel* notice : program.MForm().findChildren<QLabel*>("Notice")) {
+    QCOMPARE(notice->size(), QSize(0, 0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+    if (notice->isVisible()) {
+      said << notice->text();
+    }
+  }
+  // Each utterance in a notice of its own, read whenever the reader comes to it.
+  QCOMPARE(said, QStringList({"Количество деревень 1, Зелёная производительность 5",
+                              "Количество деревень 2, Зелёная производительность 10"}));
 }
 
 QTEST_MAIN(TestAccessibility)
