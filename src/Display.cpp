@@ -21,22 +21,26 @@ bool PlatformChosen(int argc, const char* const argv[])
   return false;
 }
 
+namespace {
+
+// Where DISPLAY and WAYLAND_DISPLAY name the displays; elsewhere there is
+// always one.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+constexpr bool NamedDisplays = true;
+#else
+constexpr bool NamedDisplays = false;
+#endif
+
+}  // namespace
+
 bool DisplayAvailable()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-  return X11DisplayAvailable() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-  return true;
-#endif
+  return !NamedDisplays || X11DisplayAvailable() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 bool X11DisplayAvailable()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-  return !qEnvironmentVariableIsEmpty("DISPLAY");
-#else
-  return false;
-#endif
+  return NamedDisplays && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
 QString NoDisplayMessage(const QString& programName)

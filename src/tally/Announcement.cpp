@@ -8,16 +8,8 @@
 #include "TallyDisplay.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-std::array<long double, FigureCount> Figures(const TCityTally& tally)
-{
-  // Every 32-bit figure is exact in the extended type.
-  return {static_cast<long double>(tally.Villages), static_cast<long double>(tally.GreenProductivity),
-          static_cast<long double>(tally.GreyProductivity), tally.RiotPercent};
-}
 
 void Append(std::string& utterance, std::string_view part)
 {
@@ -49,12 +41,11 @@ std::string DescribeChange(const TCityTally& before, const TCityTally& after,
       sayBranch(branch);
     }
   }
-  const auto was = Figures(before);
-  const auto is = Figures(after);
-  for (int figure = 0; figure < FigureCount; ++figure) {
-    const std::string text = FormatFigure(is[figure], decimalSeparator);
-    if (text != FormatFigure(was[figure], decimalSeparator)) {
-      Append(utterance, std::string(FigureCaption(static_cast<TFigure>(figure))) + " " + text);
+  for (int index = 0; index < FigureCount; ++index) {
+    const auto figure = static_cast<TFigure>(index);
+    const std::string text = FormatFigure(FigureValue(after, figure), decimalSeparator);
+    if (text != FormatFigure(FigureValue(before, figure), decimalSeparator)) {
+      Append(utterance, std::string(FigureCaption(figure)) + " " + text);
     }
   }
   return utterance;

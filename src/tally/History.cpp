@@ -18,17 +18,17 @@ std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
   return verb;
 }
 
-// Every figure and gauge, in the order a reset writes them.
+// Every gauge and figure.
 void ShowWholeTally(const TCityTally& tally, TTallyDisplay& display)
 {
-  const std::string separator = display.DecimalSeparator();
-  display.ShowFigure(figGrey, FormatFigure(tally.GreyProductivity, separator));
-  display.ShowFigure(figGreen, FormatFigure(tally.GreenProductivity, separator));
-  display.ShowFigure(figVillages, FormatFigure(tally.Villages, separator));
   for (TBranch branch : AllBranches) {
     display.ShowBranchScore(branch, tally.BranchScore[branch]);
   }
-  display.ShowFigure(figRiot, FormatFigure(tally.RiotPercent, separator));
+  const std::string separator = display.DecimalSeparator();
+  for (int index = 0; index < FigureCount; ++index) {
+    const auto figure = static_cast<TFigure>(index);
+    display.ShowFigure(figure, FormatFigure(FigureValue(tally, figure), separator));
+  }
 }
 
 }  // namespace

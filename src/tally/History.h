@@ -26,7 +26,6 @@ struct TStep {
 
   static TStep Build(TBranch branch, int index) { return {TStepKind::Build, branch, index}; }
   static TStep Of(TStepKind kind) { return {kind, brDictatorship, -1}; }
-  friend bool operator==(const TStep&, const TStep&) = default;
 };
 
 // The step in the player's words: "Каторга (Диктатура)", "+ деревня",

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Branch.h"
+#include "CityTally.h"
 
 #include <array>
 #include <string>
@@ -20,6 +21,23 @@ enum TFigure : int {
 };
 
 inline constexpr int FigureCount = 4;
+
+// The figure's value in the record, in the extended type that FormatFigure
+// takes; every 32-bit figure is exact in it.
+constexpr long double FigureValue(const TCityTally& tally, TFigure figure)
+{
+  switch (figure) {
+  case figVillages:
+    return tally.Villages;
+  case figGreen:
+    return tally.GreenProductivity;
+  case figGrey:
+    return tally.GreyProductivity;
+  case figRiot:
+    break;
+  }
+  return tally.RiotPercent;
+}
 
 // A gauge shows a branch score from 0 to this, full beyond it.
 inline constexpr int GaugeMaxValue = 10;
@@ -40,7 +58,6 @@ struct TUndoRedoCaptions {
   bool CanUndo = false;
   std::string Redo;
   bool CanRedo = false;
-  friend bool operator==(const TUndoRedoCaptions&, const TUndoRedoCaptions&) = default;
 };
 
 class TTallyDisplay {
