@@ -4,21 +4,16 @@
 #include "BuildingForm.h"
 
 #include "BuildingCatalogue.h"
-#include "FrameFitter.h"
-#include "Placement.h"
 #include "Text.h"
 #include "UndoKeys.h"
 #include "WindowFont.h"
+#include "WindowPlace.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -53,7 +48,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
     , m_tally(tally)
     , m_history(history)
     , m_display(display)
-    , m_designedFrame(layout.frame)
+    , m_place(new TWindowPlace(*this, layout.frame))
     , m_comboBox(new QComboBox(this))
 {
   setObjectName(layout.name);
@@ -61,7 +56,6 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   setFont(WindowFont());
   // Only the main window's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(layout.frame.size());
 
   m_comboBox->setObjectName("ComboBox1");
   m_comboBox->setGeometry(QRect(layout.comboBox, QSize(145, 21)));
@@ -101,55 +95,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
 
 void TBuildingForm::Show()
 {
-  if (!isVisible()) {
-    QList<QRect> monitors;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-      monitors << screen->geometry();
-    }
-    const QWidget* active = QApplication::activeWindow();
-    const QRect frame = m_shownBefore ? m_frameWhenHidden : m_designedFrame;
-    const QRect shown(active != nullptr ? FrameShownOnActiveMonitor(frame, active->frameGeometry(), monitors)
-                                        : frame.topLeft(),
-                      frame.size());
-    if (!m_shownBefore) {
-      // Until the window manager has framed the form, its frame is guessed
-      // to be the active window's.
-      PlaceByFrame(
-          *this, [shown](const QMargins& margins) { return shown.marginsRemoved(margins); },
-          FrameMargins(active));
-    } else if (shown != frame && !isMaximized()) {
-      setGeometry(shown.marginsRemoved(m_marginsWhenHidden));
-    }
-    m_shownBefore = true;
-  }
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
-}
-
-void TBuildingForm::hideEvent(QHideEvent* event)
-{
-  // Hidden, the form has no frame; where it was is where it comes back.
-  m_frameWhenHidden = frameGeometry();
-  m_marginsWhenHidden = FrameMargins(this);
-  if (isMaximized() && !event->spontaneous()) {
-    m_geometryBeforeMaximised = normalGeometry();
-  }
-  QWidget::hideEvent(event);
-}
-
-void TBuildingForm::changeEvent(QEvent* event)
-{
-  if (event->type() == QEvent::WindowStateChange && !isMaximized() && !isMinimized() &&
-      m_geometryBeforeMaximised.isValid()) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (change->oldState().testFlag(Qt::WindowMaximized)) {
-      setGeometry(m_geometryBeforeMaximised);
-      m_geometryBeforeMaximised = {};
-    }
-  }
-  QWidget::changeEvent(event);
+  m_place->Show();
 }
 
 void TBuildingForm::Button2Click()

@@ -6,25 +6,14 @@
 #pragma once
 
 #include "CityTally.h"
+#include "FormLayouts.h"
 #include "History.h"
 #include "TallyDisplay.h"
 
-#include <QMargins>
-#include <QPoint>
-#include <QRect>
 #include <QWidget>
 
 class QComboBox;
-
-struct TBuildingFormLayout {
-  const char* name = nullptr;
-  TBranch branch = brDictatorship;
-  const char* caption = nullptr;
-  QRect frame;  // designed outer place and size on the screen
-  QPoint comboBox;
-  QPoint buildButton;
-  QPoint cancelButton;
-};
+class TWindowPlace;
 
 class TBuildingForm : public QWidget {
   Q_OBJECT
@@ -38,10 +27,6 @@ public:
   // the active window.
   void Show();
 
-protected:
-  void changeEvent(QEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
 private slots:
   void Button2Click();
   void Button1Click();
@@ -51,12 +36,6 @@ private:
   TCityTally& m_tally;
   TTallyHistory& m_history;
   TTallyDisplay& m_display;
-  QRect m_designedFrame;
+  TWindowPlace* m_place;
   QComboBox* m_comboBox;
-  bool m_shownBefore = false;
-  QMargins m_marginsWhenHidden;
-  QRect m_frameWhenHidden;
-  // A form hidden while maximised forgets, with some window managers, what
-  // it is restored to; it is kept here until then.
-  QRect m_geometryBeforeMaximised;
 };

@@ -288,8 +288,6 @@ void TMForm::changeEvent(QEvent* event)
 {
   if (event->type() == QEvent::LocaleChange) {
     ReadDecimalSeparator();
-  } else if (event->type() == QEvent::WindowStateChange) {
-    emit WindowStateChanged(windowState());
   }
   QWidget::changeEvent(event);
 }

@@ -35,7 +35,6 @@ public:
 
 signals:
   void BuildingFormRequested(TBranch branch);
-  void WindowStateChanged(Qt::WindowStates state);
 
 protected:
   void changeEvent(QEvent* event) override;

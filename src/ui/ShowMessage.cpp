@@ -4,15 +4,14 @@
 #include "ShowMessage.h"
 
 #include "ApplicationTitle.h"
-#include "FrameFitter.h"
-#include "Placement.h"
+#include "KeptInSight.h"
+#include "WindowPlace.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -26,9 +25,10 @@ public:
       : QMessageBox(owner)
   {
     setObjectName("MessageBox");
-    // The title bar offers no minimise: a minimised box would leave every
-    // window blocked with nothing in sight.
+    // The title bar asks for no minimise, and the box is kept in sight: a
+    // minimised box would leave every window blocked with nothing in sight.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    KeepInSight(*this);
     // Modal to the whole program, every building form included, though it
     // belongs to one window.
     setWindowModality(Qt::ApplicationModal);
@@ -47,31 +47,7 @@ protected:
   void showEvent(QShowEvent* event) override
   {
     QMessageBox::showEvent(event);
-    // Until the window manager frames the box, its frame is guessed to be its owner's.
-    const QRect screen = Screen()->geometry();
-    const QSize client = size();
-    PlaceByFrame(
-        *this,
-        [screen, client](const QMargins& margins) {
-          const QSize frame = client.grownBy(margins);
-          return QRect(CentredOn(screen, frame), frame).marginsRemoved(margins);
-        },
-        FrameMargins(parentWidget()));
-  }
-
-  void changeEvent(QEvent* event) override
-  {
-    QMessageBox::changeEvent(event);
-    // Minimised on its own, it comes straight back; minimised with its owner,
-    // it comes back with it.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        (parentWidget() == nullptr || !parentWidget()->isMinimized())) {
-      QTimer::singleShot(0, this, [this] {
-        showNormal();
-        raise();
-        activateWindow();
-      });
-    }
+    PlaceCentred(*this, *Screen());
   }
 
 private:

@@ -10,11 +10,9 @@
 #include "MainWindow.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class TWindows : public QObject {
   Q_OBJECT
@@ -33,13 +31,8 @@ protected:
 
 private:
   void CreateForms();
-  // Open forms are minimised and restored with the main window, as one application.
-  void FollowMainWindow(Qt::WindowStates state);
 
   TCityTally& m_tally;
   TTallyHistory& m_history;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
-  std::vector<TBuildingForm*> m_minimisedWithMainWindow;
-  // The window that was active when all were minimised, active again after.
-  QPointer<QWidget> m_activeBeforeMinimised;
 };

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows on a real X server with a real window manager, which places,
-// frames, activates, maximises and minimises them (tests/desktop). Most cases
-// run on two monitors, LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it;
-// the refusal box is also tried on one small screen.
+// frames, activates, maximises and minimises them (tests/desktop). Every case
+// runs under openbox on two monitors, LEFT (1024 x 768) and RIGHT
+// (1280 x 1024) beside it, and again under other managers; the refusal box is
+// also tried on one small screen.
 
+#include "FormLayouts.h"
 #include "Gauge.h"
 #include "ProgramWindows.h"
 #include "TwoMonitors.h"
+#include "WindowManager.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -37,7 +40,8 @@ private slots:
   void restoringGivesBackTheActiveWindow();
   void refusalBoxHasItsTextOnOneLine();
   void refusalBoxIsCentred();
-  void refusalBoxStaysWithItsWindow();
+  void refusalBoxOffersNoMinimise();
+  void minimisedRefusalBoxComesBackActive();
   void refusalBoxesLeaveNothingBehind();
 };
 
@@ -83,8 +87,9 @@ private:
   {
     QTimer::singleShot(10, &m_owner, [this, triesLeft] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      const bool framed = box != nullptr && box->windowHandle()->isExposed() &&
-                          box->frameGeometry() != box->geometry() && box->isActiveWindow();
+      // Qt's own idea of a box's frame is not always brought up to date.
+      const bool framed = box != nullptr && box->windowHandle()->isExposed() && box->isActiveWindow() &&
+                          !WindowManager::Frame(*box).isNull();
       if (!framed) {
         if (triesLeft > 0) {
           Poll(triesLeft - 1);
@@ -117,28 +122,24 @@ void TestDesktop::init()
 void TestDesktop::formsOpenWithTheirDesignedFrames_data()
 {
   QTest::addColumn<int>("branch");
-  QTest::addColumn<QRect>("frame");
-  QTest::newRow("Form1") << 0 << QRect(303, 124, 279, 162);
-  QTest::newRow("Form2") << 1 << QRect(288, 194, 277, 161);
-  QTest::newRow("Form3") << 2 << QRect(258, 221, 266, 163);
-  QTest::newRow("Form4") << 3 << QRect(274, 232, 261, 152);
-  QTest::newRow("Form5") << 4 << QRect(297, 251, 277, 148);
-  QTest::newRow("Form6") << 5 << QRect(233, 166, 277, 151);
-  QTest::newRow("Form7") << 6 << QRect(219, 159, 292, 154);
+  for (const TBuildingFormLayout& layout : FormLayouts) {
+    QTest::newRow(layout.name) << int(layout.branch);
+  }
 }
 
 void TestDesktop::formsOpenWithTheirDesignedFrames()
 {
   QFETCH(int, branch);
-  QFETCH(QRect, frame);
 
   ProgramWindows program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, TBranch(branch));
-  QTRY_COMPARE(form.frameGeometry(), frame);
-  qInfo() << "frame" << form.frameGeometry() << "client" << form.geometry();
+  QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[branch].frame);
+  qInfo() << WindowManager::Name() << "frame" << WindowManager::OuterFrame(form) << "client"
+          << form.geometry();
   // The frame is the window manager's own, not an empty guess.
-  QVERIFY(form.frameGeometry() != form.geometry());
+  QVERIFY(!WindowManager::Frame(form).isNull());
+  QCOMPARE(form.frameGeometry(), FormLayouts[branch].frame);
 }
 
 void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
@@ -254,11 +255,20 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   ShowForm(program, brTrade);
   PlaceMainWindow(program, {400, 300});
 
-  program.MForm().showMinimized();
-  QTRY_VERIFY(program.Form(brTrade).isMinimized());
-  program.MForm().showNormal();
-  QTRY_VERIFY(!program.Form(brTrade).isMinimized());
-  QTRY_COMPARE(QApplication::activeWindow(), &program.MForm());
+  // By the main window's title bar, then from a taskbar; a few times, since
+  // the window manager's late focus for a form is a race.
+  for (int round = 0; round < 5; ++round) {
+    WindowManager::Minimise(program.MForm());
+    QTRY_VERIFY(program.Form(brTrade).isMinimized());
+    WindowManager::ActivateFromTaskbar(program.MForm());
+    QTRY_VERIFY(!program.Form(brTrade).isMinimized());
+    QTRY_VERIFY(!program.Form(brMagic).isMinimized());
+    QTRY_VERIFY(WindowManager::IsActive(program.MForm()));
+    // Still so once everything has settled.
+    QTest::qWait(200);
+    QVERIFY2(WindowManager::IsActive(program.MForm()), qPrintable(QStringLiteral("round %1").arg(round)));
+  }
+  QCOMPARE(QApplication::activeWindow(), &program.MForm());
   // And it lies on top of the forms: the point of the main window that the
   // Trade form covered shows the main window again.
   const QPoint covered = program.Form(brTrade).frameGeometry().center();
@@ -313,40 +323,49 @@ void TestDesktop::refusalBoxIsCentred()
   const QRect screen = ScreenOfTheActiveWindow();
   QPointF centreOffset;
   RefuseFourthVillage(program, screen, [&](QMessageBox& box) {
-    centreOffset = QRectF(box.frameGeometry()).center() - QRectF(screen).center();
-    qInfo() << "box frame" << box.frameGeometry() << "on" << screen;
+    centreOffset = QRectF(WindowManager::OuterFrame(box)).center() - QRectF(screen).center();
+    qInfo() << WindowManager::Name() << "box frame" << WindowManager::OuterFrame(box) << "on" << screen;
   });
   QVERIFY2(
       qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
       qPrintable(QStringLiteral("frame centre off by %1, %2").arg(centreOffset.x()).arg(centreOffset.y())));
 }
 
-void TestDesktop::refusalBoxStaysWithItsWindow()
+void TestDesktop::refusalBoxOffersNoMinimise()
+{
+  ProgramWindows program;
+  QStringList actions;
+  RefuseFourthVillage(program, ScreenOfTheActiveWindow(),
+                      [&](QMessageBox& box) { actions = WindowManager::AllowedActions(box); });
+  QVERIFY(actions.contains("_NET_WM_ACTION_CLOSE"));
+  if (WindowManager::Name() == "Openbox") {
+    QEXPECT_FAIL("", "openbox gives every dialog a minimise button; minimisedRefusalBoxComesBackActive",
+                 Continue);
+  }
+  QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(actions.join(' ')));
+}
+
+void TestDesktop::minimisedRefusalBoxComesBackActive()
 {
   ProgramWindows program;
   PlaceMainWindow(program, {100, 100});
   bool transientForMainWindow = false;
-  bool backWithMainWindow = false;
-  bool backAfterMinimisedAlone = false;
+  QStringList cameBack;
   WhenBoxShows look([&](QMessageBox& box) {
     transientForMainWindow = box.windowHandle()->transientParent() == program.MForm().windowHandle();
-
-    program.MForm().showMinimized();
-    QTRY_VERIFY(program.MForm().isMinimized());
-    program.MForm().showNormal();
-    QTRY_VERIFY(!program.MForm().isMinimized());
-    QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
-    backWithMainWindow = true;
-
-    box.showMinimized();
-    QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
-    backAfterMinimisedAlone = true;
+    // By the box's own title bar, where it has the button, and by the main window's.
+    for (QWidget* minimised : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&program.MForm())}) {
+      WindowManager::Minimise(*minimised);
+      QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
+      QTRY_VERIFY(!program.MForm().isMinimized());
+      QTRY_VERIFY(WindowManager::IsActive(box));
+      cameBack << minimised->objectName();
+    }
   });
   program.Click("Button1");
   QVERIFY(look.ran);
   QVERIFY(transientForMainWindow);
-  QVERIFY(backWithMainWindow);
-  QVERIFY(backAfterMinimisedAlone);
+  QCOMPARE(cameBack, QStringList({"MessageBox", "MForm"}));
 }
 
 void TestDesktop::refusalBoxesLeaveNothingBehind()

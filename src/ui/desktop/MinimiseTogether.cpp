@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MinimiseTogether.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+
+TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
+    : QObject(&mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_companions(std::move(companions))
+{
+  m_mainWindow.installEventFilter(this);
+}
+
+bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == &m_mainWindow && event->type() == QEvent::WindowStateChange) {
+    const bool wasMinimised =
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+    if (m_mainWindow.isMinimized() && !wasMinimised) {
+      Minimised();
+    } else if (!m_mainWindow.isMinimized() && wasMinimised) {
+      Restored();
+    }
+  } else if (!m_awaitingExpose.isEmpty() &&
+             (event->type() == QEvent::Expose || event->type() == QEvent::Hide)) {
+    m_awaitingExpose.removeIf([](const QPointer<QWidget>& companion) {
+      return companion == nullptr || !companion->isVisible() || companion->windowHandle()->isExposed();
+    });
+    if (m_awaitingExpose.isEmpty()) {
+      Activate();
+    }
+  }
+  return false;
+}
+
+void TMinimiseTogether::Minimised()
+{
+  for (QWidget* companion : m_companions()) {
+    if (companion->isVisible() && !companion->isMinimized()) {
+      companion->showMinimized();
+      m_minimisedTogether << companion;
+    }
+  }
+}
+
+void TMinimiseTogether::Restored()
+{
+  for (QWidget* companion : std::as_const(m_minimisedTogether)) {
+    if (companion != nullptr && companion->isMinimized()) {
+      companion->setWindowState(companion->windowState() & ~Qt::WindowMinimized);
+      companion->windowHandle()->installEventFilter(this);
+      m_awaitingExpose << companion;
+    }
+  }
+  m_minimisedTogether.clear();
+  // xfwm4 gives the focus to each window that it maps again, over a request
+  // made before (tst_desktop_xfwm4: restoringGivesBackTheActiveWindow).
+  if (m_awaitingExpose.isEmpty()) {
+    Activate();
+  }
+}
+
+void TMinimiseTogether::Activate()
+{
+  for (QWidget* companion : m_companions()) {
+    if (companion->windowHandle() != nullptr) {
+      companion->windowHandle()->removeEventFilter(this);
+    }
+  }
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget& active = modal != nullptr ? *modal : m_mainWindow;
+  active.raise();
+  active.activateWindow();
+}

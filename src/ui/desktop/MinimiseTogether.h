@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window and its open companions are minimised and restored as one
+// program, however the player does it; restored, the main window is the
+// active one, or the box that blocks it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidgetList>
+
+#include <functional>
+
+class TMinimiseTogether : public QObject {
+public:
+  using Companions = std::function<QWidgetList()>;
+
+  TMinimiseTogether(QWidget& mainWindow, Companions companions);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void Minimised();
+  void Restored();
+  void Activate();
+
+  QWidget& m_mainWindow;
+  Companions m_companions;
+  QList<QPointer<QWidget>> m_minimisedTogether;
+  // The restored companions that the window manager has yet to map again.
+  QList<QPointer<QWidget>> m_awaitingExpose;
+};
