@@ -4,6 +4,7 @@
 #include "BuildingForm.h"
 
 #include "BuildingCatalogue.h"
+#include "CaptionFit.h"
 #include "Text.h"
 #include "UndoKeys.h"
 #include "WindowFont.h"
@@ -22,6 +23,7 @@ QPushButton* CreateButton(const char* name, const QString& caption, QPoint place
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(QRect(place, QSize(75, 25)));
+  FitCaption(*button);
   // Enter presses the focused button. The form has no default button, so
   // Enter in the list presses neither.
   button->setAutoDefault(true);

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Room between a caption that has grown and its figure.
-constexpr int CaptionGap = 4;
+// Room between a caption that has grown and its figure, and between the
+// figure and the control on its right.
+constexpr int Gap = 4;
 
 }  // namespace
 
@@ -16,14 +17,28 @@ TFigureLabel::TFigureLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {}
 
-void TFigureLabel::SetCaption(QLabel* caption)
+void TFigureLabel::SetCaption(QLabel* caption, const QWidget* nextOnTheRight)
 {
   m_caption = caption;
+  m_nextOnTheRight = nextOnTheRight;
   // The buddy gives the caption a label-for relation to the figure, and the
   // figure a labelled-by relation back.
   m_caption->setBuddy(this);
   m_designedLeft = x();
+  m_designedCaptionLeft = caption->x();
   Place();
+}
+
+void TFigureLabel::LineUp(std::span<TFigureLabel* const> column)
+{
+  int left = 0;
+  for (const TFigureLabel* figure : column) {
+    left = std::max(left, figure->LeftClearOfCaption());
+  }
+  for (TFigureLabel* figure : column) {
+    figure->m_designedLeft = left;
+    figure->Place();
+  }
 }
 
 void TFigureLabel::SetFigure(const QString& text)
@@ -34,10 +49,27 @@ void TFigureLabel::SetFigure(const QString& text)
   Place();
 }
 
+int TFigureLabel::LeftClearOfCaption() const
+{
+  const int captionRight = m_designedCaptionLeft + m_caption->width();
+  return std::max(m_designedLeft, captionRight + Gap);
+}
+
 void TFigureLabel::Place()
 {
   adjustSize();
-  if (m_caption != nullptr) {
-    move(std::max(m_designedLeft, m_caption->geometry().right() + 1 + CaptionGap), y());
+  if (m_caption == nullptr) {
+    return;
   }
+  int left = LeftClearOfCaption();
+  int captionLeft = m_designedCaptionLeft;
+  if (m_nextOnTheRight != nullptr) {
+    const int overflow = left + width() + Gap - m_nextOnTheRight->x();
+    if (overflow > 0) {
+      left -= overflow;
+      captionLeft -= overflow;
+    }
+  }
+  m_caption->move(captionLeft, m_caption->y());
+  move(left, y());
 }

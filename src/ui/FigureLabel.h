@@ -7,21 +7,31 @@
 
 #include <QLabel>
 
+#include <span>
+
 class TFigureLabel : public QLabel {
   Q_OBJECT
 
 public:
   explicit TFigureLabel(const QString& text, QWidget* parent = nullptr);
 
-  // The caption beside it. The figure keeps clear of it, should a fallback
-  // face make the caption wider than designed.
-  void SetCaption(QLabel* caption);
+  // The caption on its left and the control on its right, if any. Should a
+  // fallback face make the caption wider than designed, the figure keeps
+  // clear of it, and if it would then reach the control, the caption gives
+  // way to the left.
+  void SetCaption(QLabel* caption, const QWidget* nextOnTheRight = nullptr);
+  // Puts figures that stand one under the other back into one column, as
+  // far right as the widest of their captions needs.
+  static void LineUp(std::span<TFigureLabel* const> column);
   // Sets the text and grows or shrinks the label to it.
   void SetFigure(const QString& text);
 
 private:
+  [[nodiscard]] int LeftClearOfCaption() const;
   void Place();
 
   QLabel* m_caption = nullptr;
+  const QWidget* m_nextOnTheRight = nullptr;
   int m_designedLeft = 0;
+  int m_designedCaptionLeft = 0;
 };

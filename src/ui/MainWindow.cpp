@@ -5,6 +5,7 @@
 
 #include "Announcer.h"
 #include "Bevel.h"
+#include "CaptionFit.h"
 #include "ContactAddress.h"
 #include "FigureLabel.h"
 #include "FormatFigure.h"
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <span>
 
 namespace {
 
@@ -128,6 +131,8 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
   control->setGeometry(row.geometry);
   if (row.kind == Kind::Label || row.kind == Kind::Figure) {
     control->adjustSize();
+  } else if (row.kind == Kind::Button) {
+    FitCaption(*static_cast<QPushButton*>(control));
   }
   return control;
 }
@@ -173,8 +178,11 @@ void TMForm::CreateControls()
   }
   for (std::size_t figure = 0; figure < m_figureLabels.size(); ++figure) {
     m_figureLabels[figure] = findChild<TFigureLabel*>(FigureLabelNames[figure]);
-    m_figureLabels[figure]->SetCaption(findChild<QLabel*>(FigureCaptionNames[figure]));
+    // The village counter stands just left of its "-" button.
+    const QWidget* nextOnTheRight = figure == figVillages ? findChild<QPushButton*>("Button1") : nullptr;
+    m_figureLabels[figure]->SetCaption(findChild<QLabel*>(FigureCaptionNames[figure]), nextOnTheRight);
   }
+  TFigureLabel::LineUp(std::span(m_figureLabels).subspan<figGreen>());
   // The captions "-" and "+" tell a screen reader's user nothing.
   findChild<QPushButton*>("Button1")->setAccessibleName("Убрать деревню");
   findChild<QPushButton*>("Button8")->setAccessibleName("Добавить деревню");

@@ -158,13 +158,32 @@ void TestMainWindow::figuresKeepClearOfTheirCaptions()
   ProgramWindows program;
   qInfo("face: %s", qPrintable(QFontInfo(program.MForm().font()).family()));
   program.Click("Button8");
+  const auto geometry = [&](const char* name) {
+    return program.MForm().findChild<QWidget*>(name)->geometry();
+  };
   const std::pair<const char*, const char*> figures[] = {
       {"Label11", "Label12"}, {"Label9", "Label13"}, {"Label8", "Label14"}, {"Label10", "Label15"}};
   for (const auto& [captionName, figureName] : figures) {
-    const QRect caption = program.MForm().findChild<QLabel*>(captionName)->geometry();
-    const QRect figure = program.MForm().findChild<QLabel*>(figureName)->geometry();
-    QVERIFY2(figure.left() > caption.right(), figureName);
-    QCOMPARE(figure.top(), caption.top());
+    QVERIFY2(geometry(figureName).left() > geometry(captionName).right(), figureName);
+    QCOMPARE(geometry(figureName).top(), geometry(captionName).top());
+  }
+  // The three figures beside the gauges stand in one column, and the village
+  // counter stays clear of its "-" button and inside its frame.
+  QCOMPARE(geometry("Label14").left(), geometry("Label13").left());
+  QCOMPARE(geometry("Label15").left(), geometry("Label13").left());
+  QVERIFY(geometry("Label12").right() < geometry("Button1").left());
+  QVERIFY(geometry("Label11").left() > geometry("Bevel3").left());
+
+  // Every caption keeps some room inside its button.
+  QList<QPushButton*> buttons = program.MForm().findChildren<QPushButton*>();
+  for (TBranch branch : AllBranches) {
+    buttons << program.Form(branch).findChildren<QPushButton*>();
+  }
+  for (const QPushButton* button : buttons) {
+    const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+    QVERIFY2(textWidth + 2 * 3 <= button->width(),
+             qPrintable(
+                 QStringLiteral("%1: %2 px in %3").arg(button->text()).arg(textWidth).arg(button->width())));
   }
 }
 
