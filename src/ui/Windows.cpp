@@ -3,8 +3,6 @@
 
 #include "Windows.h"
 
-#include "MinimiseTogether.h"
-
 #include <QEvent>
 #include <QTimer>
 
@@ -15,7 +13,7 @@ TWindows::TWindows(TCityTally& tally, TTallyHistory& history)
 {
   MForm.installEventFilter(this);
   connect(&MForm, &TMForm::BuildingFormRequested, this, [this](TBranch branch) { Form(branch).Show(); });
-  new TMinimiseTogether(MForm, [this] {
+  m_minimiseTogether = std::make_unique<TMinimiseTogether>(MForm, [this] {
     QWidgetList forms;
     for (const auto& form : m_forms) {
       if (form) {

@@ -8,6 +8,7 @@
 #include "BuildingForm.h"
 #include "CityTally.h"
 #include "MainWindow.h"
+#include "MinimiseTogether.h"
 
 #include <QObject>
 
@@ -35,4 +36,6 @@ private:
   TCityTally& m_tally;
   TTallyHistory& m_history;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
+  // Last, so that it goes first.
+  std::unique_ptr<TMinimiseTogether> m_minimiseTogether;
 };

@@ -9,8 +9,7 @@
 #include <QWindowStateChangeEvent>
 
 TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
-    : QObject(&mainWindow)
-    , m_mainWindow(mainWindow)
+    : m_mainWindow(mainWindow)
     , m_companions(std::move(companions))
 {
   m_mainWindow.installEventFilter(this);
@@ -26,7 +25,7 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
     } else if (!m_mainWindow.isMinimized() && wasMinimised) {
       Restored();
     }
-  } else if (!m_awaitingExpose.isEmpty() &&
+  } else if (watched != &m_mainWindow && !m_awaitingExpose.isEmpty() &&
              (event->type() == QEvent::Expose || event->type() == QEvent::Hide)) {
     m_awaitingExpose.removeIf([](const QPointer<QWidget>& companion) {
       return companion == nullptr || !companion->isVisible() || companion->windowHandle()->isExposed();
@@ -54,6 +53,7 @@ void TMinimiseTogether::Restored()
     if (companion != nullptr && companion->isMinimized()) {
       companion->setWindowState(companion->windowState() & ~Qt::WindowMinimized);
       companion->windowHandle()->installEventFilter(this);
+      m_watched << companion->windowHandle();
       m_awaitingExpose << companion;
     }
   }
@@ -67,11 +67,12 @@ void TMinimiseTogether::Restored()
 
 void TMinimiseTogether::Activate()
 {
-  for (QWidget* companion : m_companions()) {
-    if (companion->windowHandle() != nullptr) {
-      companion->windowHandle()->removeEventFilter(this);
+  for (QWindow* watched : std::as_const(m_watched)) {
+    if (watched != nullptr) {
+      watched->removeEventFilter(this);
     }
   }
+  m_watched.clear();
   QWidget* modal = QApplication::activeModalWidget();
   QWidget& active = modal != nullptr ? *modal : m_mainWindow;
   active.raise();

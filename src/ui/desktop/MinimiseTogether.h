@@ -3,12 +3,14 @@
 
 // The main window and its open companions are minimised and restored as one
 // program, however the player does it; restored, the main window is the
-// active one, or the box that blocks it.
+// active one, or the box that blocks it. It must go before the windows it
+// watches.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QWidgetList>
+#include <QWindow>
 
 #include <functional>
 
@@ -29,6 +31,8 @@ private:
   QWidget& m_mainWindow;
   Companions m_companions;
   QList<QPointer<QWidget>> m_minimisedTogether;
-  // The restored companions that the window manager has yet to map again.
+  // The restored companions that the window manager has yet to map again,
+  // and their windows, watched until then.
   QList<QPointer<QWidget>> m_awaitingExpose;
+  QList<QPointer<QWindow>> m_watched;
 };
