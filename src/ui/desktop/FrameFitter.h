@@ -3,7 +3,8 @@
 
 // Places a window by its outer frame before the window manager has drawn
 // that frame. The client area is placed, not the frame: window managers
-// differ in where they put the frame of a window they have not framed yet.
+// differ in where they put the frame of a window they have not framed yet
+// (tst_desktop: formsOpenWithTheirDesignedFrames, refusalBoxIsCentred).
 #pragma once
 
 #include <QMargins>

@@ -62,8 +62,8 @@ bool TWindowPlace::eventFilter(QObject* watched, QEvent* event)
   if (event->type() == QEvent::Hide) {
     m_frameWhenHidden = m_window.frameGeometry();
     m_marginsWhenHidden = FrameMargins(&m_window);
-    // Some window managers forget what a window hidden while maximised is
-    // restored to (tst_desktop: maximisedFormRestoresAfterHidingAndShowing).
+    // openbox, xfwm4 and metacity all forget what a window hidden while
+    // maximised is restored to (tst_desktop: maximisedFormRestoresAfterHidingAndShowing).
     if (m_window.isMaximized() && !event->spontaneous()) {
       m_geometryBeforeMaximised = m_window.normalGeometry();
     }
