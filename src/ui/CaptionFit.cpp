@@ -7,6 +7,8 @@
 
 namespace {
 
+// Room on either side of a caption, inside its button.
+constexpr int CaptionMargin = 4;
 // Smaller than this, a caption would no longer be read comfortably.
 constexpr int SmallestPixelSize = 8;
 

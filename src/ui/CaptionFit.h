@@ -8,7 +8,4 @@
 
 class QPushButton;
 
-// Room on either side of a caption, inside its button.
-inline constexpr int CaptionMargin = 4;
-
 void FitCaption(QPushButton& button);

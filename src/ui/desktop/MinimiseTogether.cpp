@@ -27,8 +27,15 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
     }
   } else if (watched != &m_mainWindow && !m_awaitingExpose.isEmpty() &&
              (event->type() == QEvent::Expose || event->type() == QEvent::Hide)) {
-    m_awaitingExpose.removeIf([](const QPointer<QWidget>& companion) {
-      return companion == nullptr || !companion->isVisible() || companion->windowHandle()->isExposed();
+    m_awaitingExpose.removeIf([this](const QPointer<QWidget>& companion) {
+      if (companion == nullptr) {
+        return true;
+      }
+      const bool mapped = !companion->isVisible() || companion->windowHandle()->isExposed();
+      if (mapped) {
+        companion->windowHandle()->removeEventFilter(this);
+      }
+      return mapped;
     });
     if (m_awaitingExpose.isEmpty()) {
       Activate();
@@ -53,7 +60,6 @@ void TMinimiseTogether::Restored()
     if (companion != nullptr && companion->isMinimized()) {
       companion->setWindowState(companion->windowState() & ~Qt::WindowMinimized);
       companion->windowHandle()->installEventFilter(this);
-      m_watched << companion->windowHandle();
       m_awaitingExpose << companion;
     }
   }
@@ -67,12 +73,6 @@ void TMinimiseTogether::Restored()
 
 void TMinimiseTogether::Activate()
 {
-  for (QWindow* watched : std::as_const(m_watched)) {
-    if (watched != nullptr) {
-      watched->removeEventFilter(this);
-    }
-  }
-  m_watched.clear();
   QWidget* modal = QApplication::activeModalWidget();
   QWidget& active = modal != nullptr ? *modal : m_mainWindow;
   active.raise();

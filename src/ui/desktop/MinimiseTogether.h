@@ -31,8 +31,7 @@ private:
   QWidget& m_mainWindow;
   Companions m_companions;
   QList<QPointer<QWidget>> m_minimisedTogether;
-  // The restored companions that the window manager has yet to map again,
-  // and their windows, watched until then.
+  // The restored companions that the window manager has yet to map again;
+  // their windows are watched until then.
   QList<QPointer<QWidget>> m_awaitingExpose;
-  QList<QPointer<QWindow>> m_watched;
 };
