@@ -139,7 +139,7 @@ void TestDesktop::formsOpenWithTheirDesignedFrames()
           << form.geometry();
   // The frame is the window manager's own, not an empty guess.
   QVERIFY(!WindowManager::Frame(form).isNull());
-  QCOMPARE(form.frameGeometry(), FormLayouts[branch].frame);
+  QTRY_COMPARE(form.frameGeometry(), FormLayouts[branch].frame);
 }
 
 void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()

@@ -26,8 +26,8 @@ protected:
   {
     QWindow* handle = m_window.windowHandle();
     if (watched == handle && event->type() == QEvent::Expose && handle->isExposed() &&
-        !handle->frameMargins().isNull()) {
-      const QMargins drawn = handle->frameMargins();
+        !FrameMargins(&m_window).isNull()) {
+      const QMargins drawn = FrameMargins(&m_window);
       if (drawn != m_guessed && !m_window.isMaximized()) {
         m_window.setGeometry(m_clientArea(drawn));
       }
@@ -46,13 +46,11 @@ private:
 
 void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed)
 {
-  window.setGeometry(clientArea(guessed));
-  window.winId();  // makes the native window, so that its events can be watched
-  new TFrameFitter(window, clientArea, guessed);
-}
-
-QMargins FrameMargins(const QWidget* window)
-{
-  return window != nullptr && window->windowHandle() != nullptr ? window->windowHandle()->frameMargins()
-                                                                : QMargins();
+  window.winId();  // makes the native window, so that its frame and events are known
+  // Windows knows a window's frame as soon as the window exists, an X11
+  // window manager only once it has framed it.
+  const QMargins known = FrameMargins(&window);
+  const QMargins margins = known.isNull() ? guessed : known;
+  window.setGeometry(clientArea(margins));
+  new TFrameFitter(window, clientArea, margins);
 }

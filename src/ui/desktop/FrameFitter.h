@@ -17,9 +17,11 @@ class QWidget;
 // The client area that gives the wanted frame, were it drawn with the margins.
 using ClientAreaForFrame = std::function<QRect(const QMargins& frame)>;
 
-// Places the window with its frame guessed to have the margins; once it is
-// shown and the window manager has drawn another frame, places it once more.
+// Places the window by its own frame where the platform knows it already,
+// else with the frame guessed to have the margins; once it is shown and the
+// window manager has drawn another frame, places it once more.
 void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed);
 
-// The frame around a window that is framed already, such as the active one.
+// The frame the player sees around a window, as the platform reports it; null
+// where it does not know it yet (FrameMargins.cpp, FrameMarginsWindows.cpp).
 [[nodiscard]] QMargins FrameMargins(const QWidget* window);
