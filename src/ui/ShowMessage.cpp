@@ -5,6 +5,7 @@
 
 #include "ApplicationTitle.h"
 #include "KeptInSight.h"
+#include "WindowFont.h"
 #include "WindowPlace.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ public:
     // belongs to one window.
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(ApplicationTitle());
+    // A window of its own takes the system's message face, not its owner's.
+    setFont(WindowFont());
     setIcon(QMessageBox::NoIcon);
     setText(text);
     setStandardButtons(QMessageBox::Ok);

@@ -8,11 +8,13 @@
 QFont WindowFont()
 {
   QFont font;
-  // The designed face is seldom installed outside Windows. Liberation Sans,
-  // Arimo and Nimbus Sans have its metrics and full Cyrillic; DejaVu Sans is
-  // wider but everywhere.
+  // Every Windows has Microsoft Sans Serif, the TrueType successor of the
+  // designed face. The designed face itself is a bitmap face without an
+  // 11 px size, which DirectWrite cannot draw. Liberation Sans, Arimo and
+  // Nimbus Sans have its metrics and full Cyrillic; DejaVu Sans is wider but
+  // everywhere.
   font.setFamilies(
-      {"MS Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans", "Nimbus Sans L", "DejaVu Sans"});
+      {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans", "Nimbus Sans L", "DejaVu Sans"});
   font.setPixelSize(11);
   return font;
 }

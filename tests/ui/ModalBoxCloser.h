@@ -4,9 +4,12 @@
 // Closes the next modal message box with a key, from a timer armed before
 // the click that opens it, and keeps its title and text. Should the key not
 // close it, done() does, so that a broken path fails instead of hanging.
+// Also keeps the face its text is shown in.
 #pragma once
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -27,6 +30,7 @@ public:
   bool hadIcon = true;
   Qt::WindowModality modality = Qt::NonModal;
   int buttonCount = 0;
+  QFontInfo textFace{QFont()};
 
 private:
   // The box opens inside the click, so the first look, at once, finds it;
@@ -48,6 +52,7 @@ private:
       hadIcon = box->icon() != QMessageBox::NoIcon;
       modality = box->windowModality();
       buttonCount = static_cast<int>(box->buttons().size());
+      textFace = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font());
       QTest::keyClick(box, m_key);
       closedByKey = box.isNull() || !box->isVisible();
       if (!closedByKey) {

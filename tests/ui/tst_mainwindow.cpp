@@ -7,6 +7,7 @@
 #include "ProgramWindows.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLocale>
@@ -135,9 +136,12 @@ void TestMainWindow::tabsThroughTheButtonsInOrder()
 void TestMainWindow::captionsFitTheirControls()
 {
   ProgramWindows program;
-  // A face with the designed metrics keeps Russian captions inside the layout.
+  // A face with the designed metrics keeps Russian captions inside the
+  // layout: Windows' own where it is (not in Wine's fonts), else Liberation Sans.
   const QFontInfo face(program.MForm().font());
-  QVERIFY2(face.family() == "Liberation Sans" || face.family() == "MS Sans Serif", qPrintable(face.family()));
+  qInfo("face: %s", qPrintable(face.family()));
+  QCOMPARE(face.family(),
+           QFontDatabase::hasFamily("Microsoft Sans Serif") ? "Microsoft Sans Serif" : "Liberation Sans");
   QCOMPARE(face.pixelSize(), 11);
 
   for (QPushButton* button : program.MForm().findChildren<QPushButton*>()) {
@@ -233,6 +237,10 @@ void TestMainWindow::villagesStopAtTheirLimits()
   // Every window of the program, building forms included, waits for it.
   QCOMPARE(box.modality, Qt::ApplicationModal);
   QCOMPARE(box.buttonCount, 1);
+  // In the windows' own face, not the system's message face.
+  const QFontInfo windowsFace(program.MForm().font());
+  QCOMPARE(box.textFace.family(), windowsFace.family());
+  QCOMPARE(box.textFace.pixelSize(), windowsFace.pixelSize());
   QCOMPARE(program.LabelText("Label12"), villages);
   QCOMPARE(program.LabelText("Label13"), green);
 }
