@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BuildingCatalogue.h"
+#include "FrameFitter.h"
 #include "Gauge.h"
 #include "ProgramWindows.h"
 #include "Text.h"
@@ -106,8 +107,10 @@ void TestBuildingForms::formsAreLaidOutAsDesigned()
   QVERIFY(form.isVisible());
   QCOMPARE(form.objectName(), QTest::currentDataTag());
   QCOMPARE(form.windowTitle(), caption);
-  // Whatever frame the platform draws, the outer frame is the designed one.
-  QCOMPARE(form.frameGeometry(), frame);
+  // Whatever frame the platform draws, the outer frame is the designed one,
+  // the frame as the platform itself reports it (on Windows, Qt's own figure
+  // leaves out borders that Wine draws).
+  QCOMPARE(form.geometry().marginsAdded(FrameMargins(&form)), frame);
   QCOMPARE(form.findChild<QComboBox*>("ComboBox1")->geometry(), QRect(list, QSize(145, 21)));
   QCOMPARE(form.findChild<QPushButton*>("Button1")->geometry(), QRect(build, QSize(75, 25)));
   QCOMPARE(form.findChild<QPushButton*>("Button1")->text(), "Построить");

@@ -1,25 +1,53 @@
 # SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Packs the Windows program, unpacks the .zip and looks at the .exe in it:
-# stripped, carrying its icon and version record, and needing no DLL beyond
-# those every Windows has.
+# Packs the Windows program, unpacks the .zip and looks at what is in it:
+# the .exe stripped, with its icon, manifest and version record, needing no
+# DLL beyond those every Windows has; the texts with Windows' line ends; the
+# notices of what the .exe holds and of nothing else. The installer beside it
+# is a 64-bit program too.
 include(${CMAKE_CURRENT_LIST_DIR}/../packaging/Expect.cmake)
 
 file(REMOVE_RECURSE ${OUT})
 expect_success(COMMAND ${CPACK} -B ${OUT} WORKING_DIRECTORY ${BUILD_DIR})
-set(name ZorbelCounter-${VERSION}-win64)
-if(NSIS AND NOT EXISTS ${OUT}/${name}.exe)
-  message(FATAL_ERROR "no installer ${name}.exe in ${OUT}")
+if(NSIS)
+  if(NOT EXISTS ${OUT}/${NAME}.exe)
+    message(FATAL_ERROR "no installer ${NAME}.exe in ${OUT}")
+  endif()
+  expect_success(COMMAND ${OBJDUMP} --file-headers ${OUT}/${NAME}.exe OUTPUT installer)
+  expect_contains("${installer}" "file format pei-x86-64" "the installer's headers")
+  expect_success(COMMAND ${WINDRES} --input ${OUT}/${NAME}.exe --output-format rc OUTPUT installer_resources)
+  foreach(expected "BLOCK \"041904e3\"" "VALUE \"ProductVersion\", \"${VERSION}\""
+                   "VALUE \"LegalCopyright\", L\"\\251 2026 The Zorbel-Counter authors. GPL-3.0-or-later\"")
+    expect_contains("${installer_resources}" "${expected}" "the installer's version record")
+  endforeach()
 endif()
 
-expect_success(COMMAND ${CMAKE_COMMAND} -E tar tf ${OUT}/${name}.zip OUTPUT contents)
-foreach(file ${name}/ZorbelCounter.exe ${name}/ReadMe.txt ${name}/COPYING.txt)
+expect_success(COMMAND ${CMAKE_COMMAND} -E tar tf ${OUT}/${NAME}.zip OUTPUT contents)
+foreach(file ${NAME}/ZorbelCounter.exe ${NAME}/ReadMe.txt ${NAME}/COPYING.txt
+             ${NAME}/licenses/Qt/LGPL-3.0-only.txt ${NAME}/licenses/Qt/src/3rdparty/libpng/LICENSE)
   expect_contains("${contents}" "${file}" "the .zip")
 endforeach()
-expect_success(COMMAND ${CMAKE_COMMAND} -E tar xf ${OUT}/${name}.zip WORKING_DIRECTORY ${OUT})
-set(exe ${OUT}/${name}/ZorbelCounter.exe)
+string(REGEX MATCHALL "licenses/Qt/[^\n]*(xcb|cocoa|android|wasm|dbus|vulkan|freetype|harfbuzz|md4c|wintab)[^\n]*" unbuilt "${contents}")
+if(unbuilt)
+  message(FATAL_ERROR "the .zip carries notices of parts that are not built:\n${unbuilt}")
+endif()
+expect_success(COMMAND ${CMAKE_COMMAND} -E tar xf ${OUT}/${NAME}.zip WORKING_DIRECTORY ${OUT})
 
+# As bytes: reading text, CMake drops the carriage returns.
+foreach(text ReadMe.txt COPYING.txt)
+  file(READ ${OUT}/${NAME}/${text} hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+  string(REPLACE "0d 0a " "" bare "${bytes}")
+  if(bare MATCHES "0a ")
+    message(FATAL_ERROR "${text} has lines that do not end in CR LF")
+  endif()
+endforeach()
+file(READ ${OUT}/${NAME}/ReadMe.txt readme)
+expect_contains("${readme}" "Лицензия" "ReadMe.txt")
+expect_contains("${readme}" "Licence" "ReadMe.txt")
+
+set(exe ${OUT}/${NAME}/ZorbelCounter.exe)
 expect_success(COMMAND ${OBJDUMP} --section-headers ${exe} OUTPUT sections)
 expect_contains("${sections}" ".rsrc" "the .exe's sections")
 if(sections MATCHES "\\.debug_")
@@ -34,4 +62,24 @@ foreach(import ${imports})
   if(NOT dll MATCHES "^(kernel32|user32|gdi32|shell32|shlwapi|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|netapi32|userenv|wtsapi32|shcore|setupapi|d2d1|d3d9|d3d11|dxgi|dwrite|authz|rpcrt4|mpr|uiautomationcore|msvcrt|api-ms-win-[a-z0-9-]+)\\.dll$")
     message(FATAL_ERROR "the .exe needs ${dll}, which Windows does not have:\n${imports}")
   endif()
+endforeach()
+# No link time in the header, so that two builds give the same bytes.
+expect_contains("${headers}" "Time/Date		Thu Jan  1 00:00:00 1970" "the .exe's headers")
+
+# The resources as Windows reads them: all tagged Russian, a version record
+# with its copyright, and the manifest.
+expect_success(COMMAND ${WINDRES} --input ${exe} --output-format rc OUTPUT resources)
+string(REGEX MATCHALL "LANGUAGE [0-9]+, [0-9]+" languages "${resources}")
+list(REMOVE_DUPLICATES languages)
+if(NOT languages STREQUAL "LANGUAGE 25, 1")
+  message(FATAL_ERROR "resources tagged ${languages}, not only Russian (LANGUAGE 25, 1)")
+endif()
+expect_contains("${resources}" "VALUE \"LegalCopyright\", L\"\\251 2026 The Zorbel-Counter authors. GPL-3.0-or-later\"" "the version record")
+expect_contains("${resources}" "1 24 /* RT_MANIFEST */" "the resources")
+# The manifest is kept as plain UTF-8 text.
+file(STRINGS ${exe} manifest REGEX "supportedOS|dpiAwareness|requestedExecutionLevel")
+foreach(expected "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"
+                 "{1f676c76-80e1-4239-95bb-83d0f6d0da78}" "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+                 ">PerMonitorV2, PerMonitor<" "level=\"asInvoker\"")
+  expect_contains("${manifest}" "${expected}" "the embedded manifest")
 endforeach()
