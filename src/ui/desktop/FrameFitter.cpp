@@ -46,11 +46,17 @@ private:
 
 void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed)
 {
-  window.winId();  // makes the native window, so that its frame and events are known
+  // The native window is made in its place: under metacity, Qt's own figure
+  // for the frame of a window placed only after it was made stays empty
+  // (tst_desktop_metacity).
+  window.setGeometry(clientArea(guessed));
+  window.winId();
   // Windows knows a window's frame as soon as the window exists, an X11
   // window manager only once it has framed it.
   const QMargins known = FrameMargins(&window);
   const QMargins margins = known.isNull() ? guessed : known;
-  window.setGeometry(clientArea(margins));
+  if (margins != guessed) {
+    window.setGeometry(clientArea(margins));
+  }
   new TFrameFitter(window, clientArea, margins);
 }
