@@ -34,7 +34,7 @@ public:
     // belongs to one window.
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(ApplicationTitle());
-    // A window of its own takes the system's message face, not its owner's.
+    // A window of its own would take the system's message face, not its owner's.
     setFont(WindowFont());
     setIcon(QMessageBox::NoIcon);
     setText(text);
