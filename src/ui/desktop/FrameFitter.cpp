@@ -25,13 +25,14 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     QWindow* handle = m_window.windowHandle();
-    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed() &&
-        !FrameMargins(&m_window).isNull()) {
+    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
       const QMargins drawn = FrameMargins(&m_window);
-      if (drawn != m_guessed && !m_window.isMaximized()) {
-        m_window.setGeometry(m_clientArea(drawn));
+      if (!drawn.isNull()) {
+        if (drawn != m_guessed && !m_window.isMaximized()) {
+          m_window.setGeometry(m_clientArea(drawn));
+        }
+        deleteLater();
       }
-      deleteLater();
     }
     return QObject::eventFilter(watched, event);
   }

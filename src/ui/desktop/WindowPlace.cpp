@@ -60,8 +60,10 @@ bool TWindowPlace::eventFilter(QObject* watched, QEvent* event)
     return false;
   }
   if (event->type() == QEvent::Hide) {
-    m_frameWhenHidden = m_window.frameGeometry();
+    // By the frame the platform reports, which Show places by again; on
+    // Windows, Qt's own frame geometry leaves out borders that Wine draws.
     m_marginsWhenHidden = FrameMargins(&m_window);
+    m_frameWhenHidden = m_window.geometry().marginsAdded(m_marginsWhenHidden);
     // openbox, xfwm4 and metacity all forget what a window hidden while
     // maximised is restored to (tst_desktop: maximisedFormRestoresAfterHidingAndShowing).
     if (m_window.isMaximized() && !event->spontaneous()) {
