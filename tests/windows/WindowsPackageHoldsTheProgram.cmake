@@ -6,7 +6,7 @@
 # DLL beyond those every Windows has; the texts with Windows' line ends; the
 # notices of what the .exe holds and of nothing else. The installer beside it
 # is a 64-bit program too.
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/Expect.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/WindowsResources.cmake)
 
 file(REMOVE_RECURSE ${OUT})
 expect_success(COMMAND ${CPACK} -B ${OUT} WORKING_DIRECTORY ${BUILD_DIR})
@@ -17,8 +17,7 @@ if(NSIS)
   expect_success(COMMAND ${OBJDUMP} --file-headers ${OUT}/${NAME}.exe OUTPUT installer)
   expect_contains("${installer}" "file format pei-x86-64" "the installer's headers")
   expect_success(COMMAND ${WINDRES} --input ${OUT}/${NAME}.exe --output-format rc OUTPUT installer_resources)
-  foreach(expected "BLOCK \"041904e3\"" "VALUE \"ProductVersion\", \"${VERSION}\""
-                   "VALUE \"LegalCopyright\", L\"\\251 2026 The Zorbel-Counter authors. GPL-3.0-or-later\"")
+  foreach(expected "BLOCK \"041904e3\"" "VALUE \"ProductVersion\", \"${VERSION}\"" "${ZORBEL_LEGAL_COPYRIGHT}")
     expect_contains("${installer_resources}" "${expected}" "the installer's version record")
   endforeach()
 endif()
@@ -66,16 +65,14 @@ endforeach()
 # No link time in the header, so that two builds give the same bytes.
 expect_contains("${headers}" "Time/Date		Thu Jan  1 00:00:00 1970" "the .exe's headers")
 
-# The resources as Windows reads them: all tagged Russian, a version record
-# with its copyright, and the manifest.
+# The resources as Windows reads them, all tagged Russian.
 expect_success(COMMAND ${WINDRES} --input ${exe} --output-format rc OUTPUT resources)
+expect_program_resources("${resources}" ${VERSION} "the .exe's resources")
 string(REGEX MATCHALL "LANGUAGE [0-9]+, [0-9]+" languages "${resources}")
 list(REMOVE_DUPLICATES languages)
 if(NOT languages STREQUAL "LANGUAGE 25, 1")
   message(FATAL_ERROR "resources tagged ${languages}, not only Russian (LANGUAGE 25, 1)")
 endif()
-expect_contains("${resources}" "VALUE \"LegalCopyright\", L\"\\251 2026 The Zorbel-Counter authors. GPL-3.0-or-later\"" "the version record")
-expect_contains("${resources}" "1 24 /* RT_MANIFEST */" "the resources")
 # The manifest is kept as plain UTF-8 text.
 file(STRINGS ${exe} manifest REGEX "supportedOS|dpiAwareness|requestedExecutionLevel")
 foreach(expected "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"
