@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What keeping a click to be undone costs: the same random clicks run through
-// the bare operations and through Perform, alternating rounds so that a noisy
+// the bare operations and through TCity::Perform, alternating rounds so that a noisy
 // machine hurts both alike, then undone and redone; and the heap that the
 // history holds per step.
 //   history-step [--rounds N]
 
 #include "BuildingCatalogue.h"
-#include "History.h"
+#include "City.h"
 
 #include <malloc.h>
 
@@ -88,28 +88,28 @@ int main(int argc, char* argv[])
     TCityTally bareTally;
     bare.push_back(NanosecondsPerStep([&] {
       for (const TStep& step : clicks) {
-        DoStep(bareTally, display, step);
+        RunStep(bareTally, display, step);
       }
     }));
 
-    TCityTally tally;
-    TTallyHistory history;
+    TCity city;
+    const TTallyHistory& history = city.History();
     const std::size_t heapBefore = mallinfo2().uordblks;
     kept.push_back(NanosecondsPerStep([&] {
       for (const TStep& step : clicks) {
-        Perform(tally, history, display, step);
+        city.Perform(display, step);
       }
     }));
     heapPerStep = (mallinfo2().uordblks - heapBefore) / std::max<std::size_t>(1, history.UndoCount());
     const std::size_t steps = history.UndoCount();
     undone.push_back(NanosecondsPerStep([&] {
       for (std::size_t step = 0; step < steps; ++step) {
-        UndoStep(tally, history, display);
+        city.Undo(display);
       }
     }));
     redone.push_back(NanosecondsPerStep([&] {
       for (std::size_t step = 0; step < steps; ++step) {
-        RedoStep(tally, history, display);
+        city.Redo(display);
       }
     }));
   }

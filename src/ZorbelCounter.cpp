@@ -3,13 +3,12 @@
 
 // Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
 
-#include "AccessibleRoles.h"
-#include "CityTally.h"
+#include "City.h"
 #include "CommandLine.h"
-#include "Display.h"
-#include "History.h"
+#include "DisplayServer.h"
 #include "ProgramIcon.h"
-#include "Windows.h"
+#include "ProgramWindows.h"
+#include "accessibility/AccessibleRoles.h"
 
 #include <QApplication>
 
@@ -42,9 +41,8 @@ int main(int argc, char* argv[])
   // Before the first window: Qt keeps the first reading it makes of each.
   InstallAccessibleRoles();
 
-  TCityTally CityTally;
-  TTallyHistory CityHistory;
-  TWindows windows(CityTally, CityHistory);
+  TCity city;
+  TProgramWindows windows(city);
   windows.MForm.show();
   return QApplication::exec();
 }

@@ -3,28 +3,33 @@
 
 #include "Announcement.h"
 
+#include "BranchGauge.h"
+#include "Figure.h"
 #include "FormatFigure.h"
-#include "History.h"
-#include "TallyDisplay.h"
-
-#include <algorithm>
 
 namespace {
 
 void Append(std::string& utterance, std::string_view part)
 {
+  if (part.empty()) {
+    return;
+  }
   if (!utterance.empty()) {
     utterance += ", ";
   }
   utterance += part;
 }
 
-}  // namespace
-
-std::string GaugeText(int score)
+// "Отменено: Каторга (Диктатура), Диктатура 0%, ...".
+std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
+                             const TCityTally& after, std::string_view separator)
 {
-  return std::to_string(std::clamp(score, 0, GaugeMaxValue) * 100 / GaugeMaxValue) + " %";
+  std::string utterance = std::string(done) + ": " + StepName(step);
+  Append(utterance, DescribeChange(before, after, separator));
+  return utterance;
 }
+
+}  // namespace
 
 std::string DescribeChange(const TCityTally& before, const TCityTally& after,
                            std::string_view decimalSeparator, std::optional<TBranch> built)
@@ -41,8 +46,7 @@ std::string DescribeChange(const TCityTally& before, const TCityTally& after,
       sayBranch(branch);
     }
   }
-  for (int index = 0; index < FigureCount; ++index) {
-    const auto figure = static_cast<TFigure>(index);
+  for (TFigure figure : AllFigures) {
     const std::string text = FormatFigure(FigureValue(after, figure), decimalSeparator);
     if (text != FormatFigure(FigureValue(before, figure), decimalSeparator)) {
       Append(utterance, std::string(FigureCaption(figure)) + " " + text);
@@ -68,13 +72,14 @@ std::string StepUtterance(const TStep& step, const TCityTally& before, const TCi
   return DescribeChange(before, after, separator);
 }
 
-std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
-                             const TCityTally& after, std::string_view separator)
+std::string UndoUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                          std::string_view separator)
 {
-  std::string utterance = std::string(done) + ": " + StepName(step);
-  const std::string change = DescribeChange(before, after, separator);
-  if (!change.empty()) {
-    utterance += ", " + change;
-  }
-  return utterance;
+  return HistoryUtterance("Отменено", step, before, after, separator);
+}
+
+std::string RedoUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                          std::string_view separator)
+{
+  return HistoryUtterance("Возвращено", step, before, after, separator);
 }

@@ -8,27 +8,27 @@
 
 #include "Branch.h"
 #include "CityTally.h"
-#include "History.h"
+#include "Step.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// A gauge's value as it draws it: "20 %", the score's share of its range.
-std::string GaugeText(int score);
-
-// Each branch whose score changed, as "Магия 20 %", then each figure whose
+// Each branch whose score changed, as "Магия 20%", then each figure whose
 // text changed, as "Серая производительность 5", separated by commas. A
 // branch that was built is named first even when its gauge was already full.
 std::string DescribeChange(const TCityTally& before, const TCityTally& after,
                            std::string_view decimalSeparator, std::optional<TBranch> built = std::nullopt);
 
-// What is said once the step has been done: the change, a built branch
-// first; for "Сброс" its name and the grey productivity it leaves.
+// Once the step has been done: the change, a built branch first; for "Сброс"
+// its name and the grey productivity it leaves.
 std::string StepUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
                           std::string_view decimalSeparator);
 
-// What is said once a step has been undone ("Отменено") or done again
-// ("Возвращено"): "Отменено: Каторга (Диктатура), Диктатура 0 %, ...".
-std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
-                             const TCityTally& after, std::string_view decimalSeparator);
+// Once the step has been undone: "Отменено: Каторга (Диктатура), Диктатура 0%, ...".
+std::string UndoUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                          std::string_view decimalSeparator);
+
+// Once the step has been done again: "Возвращено: Каторга (Диктатура), ...".
+std::string RedoUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
+                          std::string_view decimalSeparator);

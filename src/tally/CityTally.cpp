@@ -38,5 +38,5 @@ void RecalcStandings(TCityTally& tally)
 
 void RecalcGreen(TCityTally& tally)
 {
-  tally.GreenProductivity = tally.Villages * tally.VillageBonus + tally.Villages * 5;
+  tally.GreenProductivity = tally.Villages * tally.VillageBonus + tally.Villages * GreenPerVillage;
 }

@@ -28,5 +28,8 @@ struct TCityTally {
 // the top is shared) and RiotPercent = TopScore * RunnerUpScore^2 / 10.
 void RecalcStandings(TCityTally& tally);
 
-// Sets GreenProductivity = Villages * (5 + VillageBonus).
+// What a village gives before any building adds to it.
+inline constexpr std::int32_t GreenPerVillage = 5;
+
+// Sets GreenProductivity = Villages * (GreenPerVillage + VillageBonus).
 void RecalcGreen(TCityTally& tally);

@@ -1,55 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the tally's operations tell the window, in the order it must happen.
-// The main window implements it; tests record it.
+// What the tally tells the window, in the order it must happen. The main
+// window implements it; tests record it.
 #pragma once
 
 #include "Branch.h"
-#include "CityTally.h"
+#include "Figure.h"
 
-#include <array>
 #include <string>
 #include <string_view>
-
-// The four figures that the main window shows as text.
-enum TFigure : int {
-  figVillages,  // Label12
-  figGreen,     // Label13
-  figGrey,      // Label14
-  figRiot,      // Label15
-};
-
-inline constexpr int FigureCount = 4;
-
-// The figure's value in the record, in the extended type that FormatFigure
-// takes; every 32-bit figure is exact in it.
-constexpr long double FigureValue(const TCityTally& tally, TFigure figure)
-{
-  switch (figure) {
-  case figVillages:
-    return tally.Villages;
-  case figGreen:
-    return tally.GreenProductivity;
-  case figGrey:
-    return tally.GreyProductivity;
-  case figRiot:
-    break;
-  }
-  return tally.RiotPercent;
-}
-
-// A gauge shows a branch score from 0 to this, full beyond it.
-inline constexpr int GaugeMaxValue = 10;
-
-// The caption the player reads beside a figure (Label11, Label9, Label8, Label10).
-constexpr std::string_view FigureCaption(TFigure figure)
-{
-  constexpr std::array<std::string_view, FigureCount> captions{
-      "Количество деревень", "Зелёная производительность", "Серая производительность",
-      "Беспорядки II-ого рода (%)"};
-  return captions[figure];
-}
 
 // What undo and redo would take back or do again, in the words of the menu:
 // "Отменить: Каторга (Диктатура)", or "Отменить" alone when there is nothing.
@@ -67,10 +27,10 @@ public:
   // The decimal separator in which figures are written, one UTF-8 character.
   [[nodiscard]] virtual std::string DecimalSeparator() const = 0;
 
-  // The branch's gauge shows the score; the gauge clamps it into its range.
+  // The branch's gauge shows the score, held within the gauge's range.
   virtual void ShowBranchScore(TBranch branch, int score) = 0;
   virtual void ShowFigure(TFigure figure, const std::string& text) = 0;
-  // Modal: returns once the player has closed the message.
+  // Why a click was refused; the operation goes on once the player has read it.
   virtual void ShowRefusal(std::string_view message) = 0;
   // After every change to what can be undone or redone.
   virtual void ShowUndoRedo(const TUndoRedoCaptions& captions) = 0;

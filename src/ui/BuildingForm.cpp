@@ -5,14 +5,14 @@
 
 #include "BuildingCatalogue.h"
 #include "CaptionFit.h"
-#include "Text.h"
 #include "UndoKeys.h"
+#include "Utf8.h"
 #include "WindowFont.h"
-#include "WindowPlace.h"
+#include "accessibility/ListName.h"
+#include "desktop/WindowPlace.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,25 +30,11 @@ QPushButton* CreateButton(const char* name, const QString& caption, QPoint place
   return button;
 }
 
-// What the list is for, said once beside the building it shows. Windows
-// reads an editable list's name; on Linux Qt names it by its text and takes
-// what it is for from a label's buddy relation, here a label of no size.
-void NameForAssistiveTechnology(QComboBox* list, const QString& name)
-{
-  list->setAccessibleName(name);
-  auto* label = new QLabel(name, list->parentWidget());
-  label->setObjectName("ListLabel");
-  label->setGeometry(list->x(), list->y(), 0, 0);
-  label->setBuddy(list);
-}
-
 }  // namespace
 
-TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyHistory& history,
-                             TTallyDisplay& display)
+TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTallyDisplay& display)
     : m_branch(layout.branch)
-    , m_tally(tally)
-    , m_history(history)
+    , m_city(city)
     , m_display(display)
     , m_place(new TWindowPlace(*this, layout.frame))
     , m_comboBox(new QComboBox(this))
@@ -61,7 +47,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
 
   m_comboBox->setObjectName("ComboBox1");
   m_comboBox->setGeometry(QRect(layout.comboBox, QSize(145, 21)));
-  NameForAssistiveTechnology(m_comboBox, "Здание");
+  NameList(*m_comboBox, "Здание");
   m_comboBox->setEditable(true);
   // Typed text never becomes an entry; the build reads only the selected index.
   m_comboBox->setInsertPolicy(QComboBox::NoInsert);
@@ -90,9 +76,9 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tall
   });
 
   connect(CreateButton("Button1", "Построить", layout.buildButton, this), &QPushButton::clicked, this,
-          &TBuildingForm::Button1Click);
+          &TBuildingForm::BuildClicked);
   connect(CreateButton("Button2", "Отмена", layout.cancelButton, this), &QPushButton::clicked, this,
-          &TBuildingForm::Button2Click);
+          &TBuildingForm::CancelClicked);
 }
 
 void TBuildingForm::Show()
@@ -100,12 +86,12 @@ void TBuildingForm::Show()
   m_place->Show();
 }
 
-void TBuildingForm::Button2Click()
+void TBuildingForm::BuildClicked()
 {
-  close();
+  m_city.Perform(m_display, TStep::Build(m_branch, m_comboBox->currentIndex()));
 }
 
-void TBuildingForm::Button1Click()
+void TBuildingForm::CancelClicked()
 {
-  Perform(m_tally, m_history, m_display, TStep::Build(m_branch, m_comboBox->currentIndex()));
+  close();
 }

@@ -5,9 +5,8 @@
 // "Отмена". Closing it only hides it; its list keeps the player's choice.
 #pragma once
 
-#include "CityTally.h"
+#include "City.h"
 #include "FormLayouts.h"
-#include "History.h"
 #include "TallyDisplay.h"
 
 #include <QWidget>
@@ -19,8 +18,7 @@ class TBuildingForm : public QWidget {
   Q_OBJECT
 
 public:
-  TBuildingForm(const TBuildingFormLayout& layout, TCityTally& tally, TTallyHistory& history,
-                TTallyDisplay& display);
+  TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTallyDisplay& display);
 
   // Shows the form in front and active: the first time with its designed
   // frame, later as it was left, but a hidden form comes onto the monitor of
@@ -28,13 +26,12 @@ public:
   void Show();
 
 private slots:
-  void Button2Click();
-  void Button1Click();
+  void BuildClicked();
+  void CancelClicked();
 
 private:
   TBranch m_branch;
-  TCityTally& m_tally;
-  TTallyHistory& m_history;
+  TCity& m_city;
   TTallyDisplay& m_display;
   TWindowPlace* m_place;
   QComboBox* m_comboBox;

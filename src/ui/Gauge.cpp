@@ -3,6 +3,8 @@
 
 #include "Gauge.h"
 
+#include "BranchGauge.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -17,8 +19,7 @@ TGauge::TGauge(QWidget* parent)
 
 int TGauge::PercentDone() const
 {
-  const qint64 span = qint64(MaxValue()) - MinValue();
-  return span == 0 ? 0 : static_cast<int>((qint64(Progress()) - MinValue()) * 100 / span);
+  return PercentOf(Progress(), MinValue(), MaxValue());
 }
 
 void TGauge::SetMinValue(int minValue)
@@ -45,7 +46,7 @@ void TGauge::SetForeColor(const QColor& color)
 
 QString TGauge::text() const
 {
-  return QStringLiteral("%1%").arg(PercentDone());
+  return QString::fromStdString(PercentText(PercentDone()));
 }
 
 void TGauge::paintEvent(QPaintEvent* /*event*/)

@@ -3,7 +3,7 @@
 
 #include "MainWindow.h"
 
-#include "Announcer.h"
+#include "BranchGauge.h"
 #include "Bevel.h"
 #include "CaptionFit.h"
 #include "ContactAddress.h"
@@ -11,11 +11,12 @@
 #include "FormatFigure.h"
 #include "Gauge.h"
 #include "ShowMessage.h"
-#include "Silently.h"
-#include "Text.h"
 #include "UndoKeys.h"
+#include "Utf8.h"
 #include "WindowFont.h"
-#include "WindowFrame.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/Silently.h"
+#include "desktop/WindowFrame.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -31,124 +32,154 @@
 
 namespace {
 
-enum class Kind { Bevel, Gauge, Label, Figure, GroupBox, Button };
+// What a control is to the window, which also says what kind of widget it is.
+enum class Role {
+  Bevel,
+  BranchCaption,
+  Gauge,
+  FigureCaption,
+  Figure,
+  BranchGroup,
+  BranchButton,  // inside the branch group
+  RemoveVillage,
+  AddVillage,
+  Reset,
+  Exit,
+};
 
 struct ControlRow {
   const char* name = nullptr;
-  Kind kind = Kind::Label;
-  const char* parent = nullptr;  // nullptr: the window itself
-  QRect geometry;                // a label's width follows its text
-  const char* caption = nullptr;
+  Role role = Role::Bevel;
+  int index = 0;  // the branch or the figure, for the roles that have one
+  QRect geometry;  // a label's width follows its text
+  std::string_view caption;  // for the roles whose caption is not a branch's or a figure's
 };
 
 // In creation order: a later control lies above an earlier one, and the tab
 // order follows it.
 // clang-format off
-const ControlRow Controls[] = {
-    {"Bevel1", Kind::Bevel, nullptr, {368, 24, 217, 177}, ""},
-    {"Gauge1", Kind::Gauge, nullptr, {480, 32, 100, 17}, ""},
-    {"Gauge2", Kind::Gauge, nullptr, {480, 56, 100, 17}, ""},
-    {"Gauge3", Kind::Gauge, nullptr, {480, 80, 100, 17}, ""},
-    {"Gauge4", Kind::Gauge, nullptr, {480, 104, 100, 17}, ""},
-    {"Gauge5", Kind::Gauge, nullptr, {480, 128, 100, 17}, ""},
-    {"Gauge6", Kind::Gauge, nullptr, {480, 152, 100, 17}, ""},
-    {"Gauge7", Kind::Gauge, nullptr, {480, 176, 100, 17}, ""},
-    {"Label1", Kind::Label, nullptr, {384, 32, 54, 13}, "Диктатура"},
-    {"Label2", Kind::Label, nullptr, {384, 56, 60, 13}, "Республика"},
-    {"Label3", Kind::Label, nullptr, {384, 80, 32, 13}, "Магия"},
-    {"Label4", Kind::Label, nullptr, {384, 104, 45, 13}, "Варвары"},
-    {"Label5", Kind::Label, nullptr, {384, 128, 42, 13}, "Религия"},
-    {"Label6", Kind::Label, nullptr, {384, 152, 48, 13}, "Торговля"},
-    {"Label7", Kind::Label, nullptr, {384, 176, 65, 13}, "Технократия"},
-    {"Bevel2", Kind::Bevel, nullptr, {136, 24, 225, 177}, ""},
-    {"Label8", Kind::Label, nullptr, {152, 64, 140, 13}, "Серая производительность"},
-    {"Label9", Kind::Label, nullptr, {152, 32, 152, 13}, "Зелёная производительность"},
-    {"Label10", Kind::Label, nullptr, {152, 96, 134, 13}, "Беспорядки II-ого рода (%)"},
-    {"Label11", Kind::Label, nullptr, {160, 256, 110, 13}, "Количество деревень"},
-    {"Label12", Kind::Figure, nullptr, {280, 256, 6, 13}, "0"},
-    {"Bevel3", Kind::Bevel, nullptr, {136, 248, 201, 33}, ""},
-    {"Label13", Kind::Figure, nullptr, {320, 32, 6, 13}, "0"},
-    {"Label14", Kind::Figure, nullptr, {320, 64, 6, 13}, "0"},
-    {"Label15", Kind::Figure, nullptr, {320, 96, 6, 13}, "0"},
-    {"GroupBox1", Kind::GroupBox, nullptr, {8, 16, 121, 265}, "Построить здание:"},
-    {"DictButton", Kind::Button, "GroupBox1", {16, 32, 75, 25}, "Диктатура"},
-    {"Button2", Kind::Button, "GroupBox1", {16, 64, 75, 25}, "Республика"},
-    {"Button3", Kind::Button, "GroupBox1", {16, 96, 75, 25}, "Магия"},
-    {"Button4", Kind::Button, "GroupBox1", {16, 128, 75, 25}, "Варвары"},
-    {"Button5", Kind::Button, "GroupBox1", {16, 160, 75, 25}, "Религия"},
-    {"Button6", Kind::Button, "GroupBox1", {16, 192, 75, 25}, "Торговля"},
-    {"Button7", Kind::Button, "GroupBox1", {16, 224, 75, 25}, "Технократия"},
-    {"Button1", Kind::Button, nullptr, {296, 256, 17, 17}, "-"},
-    {"Button8", Kind::Button, nullptr, {312, 256, 17, 17}, "+"},
-    {"Button9", Kind::Button, nullptr, {392, 256, 75, 25}, "Сброс"},
-    {"Button10", Kind::Button, nullptr, {488, 256, 75, 25}, "Выход"},
+constexpr ControlRow Controls[] = {
+    {"Bevel1", Role::Bevel, 0, {368, 24, 217, 177}, {}},
+    {"Gauge1", Role::Gauge, brDictatorship, {480, 32, 100, 17}, {}},
+    {"Gauge2", Role::Gauge, brRepublic, {480, 56, 100, 17}, {}},
+    {"Gauge3", Role::Gauge, brMagic, {480, 80, 100, 17}, {}},
+    {"Gauge4", Role::Gauge, brBarbarians, {480, 104, 100, 17}, {}},
+    {"Gauge5", Role::Gauge, brReligion, {480, 128, 100, 17}, {}},
+    {"Gauge6", Role::Gauge, brTrade, {480, 152, 100, 17}, {}},
+    {"Gauge7", Role::Gauge, brTechnocracy, {480, 176, 100, 17}, {}},
+    {"Label1", Role::BranchCaption, brDictatorship, {384, 32, 54, 13}, {}},
+    {"Label2", Role::BranchCaption, brRepublic, {384, 56, 60, 13}, {}},
+    {"Label3", Role::BranchCaption, brMagic, {384, 80, 32, 13}, {}},
+    {"Label4", Role::BranchCaption, brBarbarians, {384, 104, 45, 13}, {}},
+    {"Label5", Role::BranchCaption, brReligion, {384, 128, 42, 13}, {}},
+    {"Label6", Role::BranchCaption, brTrade, {384, 152, 48, 13}, {}},
+    {"Label7", Role::BranchCaption, brTechnocracy, {384, 176, 65, 13}, {}},
+    {"Bevel2", Role::Bevel, 0, {136, 24, 225, 177}, {}},
+    {"Label8", Role::FigureCaption, figGrey, {152, 64, 140, 13}, {}},
+    {"Label9", Role::FigureCaption, figGreen, {152, 32, 152, 13}, {}},
+    {"Label10", Role::FigureCaption, figRiot, {152, 96, 134, 13}, {}},
+    {"Label11", Role::FigureCaption, figVillages, {160, 256, 110, 13}, {}},
+    {"Label12", Role::Figure, figVillages, {280, 256, 6, 13}, {}},
+    {"Bevel3", Role::Bevel, 0, {136, 248, 201, 33}, {}},
+    {"Label13", Role::Figure, figGreen, {320, 32, 6, 13}, {}},
+    {"Label14", Role::Figure, figGrey, {320, 64, 6, 13}, {}},
+    {"Label15", Role::Figure, figRiot, {320, 96, 6, 13}, {}},
+    {"GroupBox1", Role::BranchGroup, 0, {8, 16, 121, 265}, "Построить здание:"},
+    {"DictButton", Role::BranchButton, brDictatorship, {16, 32, 75, 25}, {}},
+    {"Button2", Role::BranchButton, brRepublic, {16, 64, 75, 25}, {}},
+    {"Button3", Role::BranchButton, brMagic, {16, 96, 75, 25}, {}},
+    {"Button4", Role::BranchButton, brBarbarians, {16, 128, 75, 25}, {}},
+    {"Button5", Role::BranchButton, brReligion, {16, 160, 75, 25}, {}},
+    {"Button6", Role::BranchButton, brTrade, {16, 192, 75, 25}, {}},
+    {"Button7", Role::BranchButton, brTechnocracy, {16, 224, 75, 25}, {}},
+    {"Button1", Role::RemoveVillage, 0, {296, 256, 17, 17}, "-"},
+    {"Button8", Role::AddVillage, 0, {312, 256, 17, 17}, "+"},
+    {"Button9", Role::Reset, 0, {392, 256, 75, 25}, "Сброс"},
+    {"Button10", Role::Exit, 0, {488, 256, 75, 25}, "Выход"},
 };
 // clang-format on
 
-// Branch order, as the gauges and the buttons that open the building forms.
-constexpr std::array<const char*, BranchCount> GaugeNames{"Gauge1", "Gauge2", "Gauge3", "Gauge4",
-                                                          "Gauge5", "Gauge6", "Gauge7"};
-constexpr std::array<const char*, BranchCount> BranchButtonNames{
-    "DictButton", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
 constexpr std::array<Qt::GlobalColor, BranchCount> GaugeColors{
     Qt::red, Qt::blue, Qt::magenta, Qt::darkGreen, Qt::lightGray, Qt::yellow, Qt::darkGray};
-// The figure labels in TFigure order, each with its caption.
-constexpr std::array<const char*, 4> FigureLabelNames{"Label12", "Label13", "Label14", "Label15"};
-constexpr std::array<const char*, 4> FigureCaptionNames{"Label11", "Label9", "Label8", "Label10"};
 
 constexpr QSize DesignedSize{597, 319};
 
+QString Caption(const ControlRow& row)
+{
+  switch (row.role) {
+  case Role::BranchCaption:
+  case Role::BranchButton:
+    return FromUtf8(BranchName(static_cast<TBranch>(row.index)));
+  case Role::FigureCaption:
+    return FromUtf8(FigureCaption(static_cast<TFigure>(row.index)));
+  case Role::Figure:
+    // Each figure of the empty tally at start.
+    return FromUtf8(FormatFigure(0, "."));
+  default:
+    return FromUtf8(row.caption);
+  }
+}
+
+QPushButton* CreateButton(const QString& caption, QWidget* parent)
+{
+  auto* button = new QPushButton(caption, parent);
+  // Enter presses the focused button, as Space does. The window has no
+  // default button.
+  button->setAutoDefault(true);
+  return button;
+}
+
 QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 {
-  const QString caption = QString::fromUtf8(row.caption);
+  const QString caption = Caption(row);
   QWidget* control = nullptr;
-  switch (row.kind) {
-  case Kind::Bevel:
+  switch (row.role) {
+  case Role::Bevel:
     control = new TBevel(parent);
     break;
-  case Kind::Gauge:
+  case Role::Gauge:
     control = new TGauge(parent);
     break;
-  case Kind::Label:
+  case Role::BranchCaption:
+  case Role::FigureCaption:
     control = new QLabel(caption, parent);
     break;
-  case Kind::Figure:
+  case Role::Figure:
     control = new TFigureLabel(caption, parent);
     break;
-  case Kind::GroupBox:
+  case Role::BranchGroup:
     control = new QGroupBox(caption, parent);
     break;
-  case Kind::Button: {
-    auto* button = new QPushButton(caption, parent);
-    // Enter presses the focused button, as Space does. The window has no
-    // default button.
-    button->setAutoDefault(true);
-    control = button;
+  case Role::BranchButton:
+  case Role::RemoveVillage:
+  case Role::AddVillage:
+  case Role::Reset:
+  case Role::Exit:
+    control = CreateButton(caption, parent);
     break;
-  }
   }
   control->setObjectName(row.name);
   control->setGeometry(row.geometry);
-  if (row.kind == Kind::Label || row.kind == Kind::Figure) {
-    control->adjustSize();
-  } else if (row.kind == Kind::Button) {
-    FitCaption(*static_cast<QPushButton*>(control));
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->adjustSize();
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    FitCaption(*button);
   }
   return control;
 }
 
 }  // namespace
 
-TMForm::TMForm(TCityTally& tally, TTallyHistory& history, QWidget* parent)
+TMForm::TMForm(TCity& city, QWidget* parent)
     : QWidget(parent)
-    , m_tally(tally)
-    , m_history(history)
+    , m_city(city)
 {
   setObjectName("MForm");
   setWindowTitle(QStringLiteral("Zorbel-Counter by Fenwiq (%1)").arg(ContactAddress));
   setFont(WindowFont());
   resize(DesignedSize - DesignedFrame);
   CreateControls();
+  ConnectControls();
   // After the designed controls, so that it takes no place in their order.
   m_announcer = new TAnnouncer(this);
   CreateHistoryMenu();
@@ -158,39 +189,73 @@ TMForm::TMForm(TCityTally& tally, TTallyHistory& history, QWidget* parent)
 void TMForm::CreateControls()
 {
   for (const ControlRow& row : Controls) {
-    QWidget* parent = row.parent != nullptr ? findChild<QWidget*>(row.parent) : this;
-    CreateControl(row, parent);
+    QWidget* control = CreateControl(row, row.role == Role::BranchButton ? m_branchGroup : this);
+    const auto at = static_cast<std::size_t>(row.index);
+    switch (row.role) {
+    case Role::Bevel:
+      break;
+    case Role::BranchCaption:
+      m_branchCaptions.at(at) = static_cast<QLabel*>(control);
+      break;
+    case Role::Gauge:
+      m_gauges.at(at) = static_cast<TGauge*>(control);
+      break;
+    case Role::FigureCaption:
+      m_figureCaptions.at(at) = static_cast<QLabel*>(control);
+      break;
+    case Role::Figure:
+      m_figureLabels.at(at) = static_cast<TFigureLabel*>(control);
+      break;
+    case Role::BranchGroup:
+      m_branchGroup = control;
+      break;
+    case Role::BranchButton:
+      m_branchButtons.at(at) = static_cast<QPushButton*>(control);
+      break;
+    case Role::RemoveVillage:
+      m_removeVillage = static_cast<QPushButton*>(control);
+      break;
+    case Role::AddVillage:
+      m_addVillage = static_cast<QPushButton*>(control);
+      break;
+    case Role::Reset:
+      m_reset = static_cast<QPushButton*>(control);
+      break;
+    case Role::Exit:
+      m_exit = static_cast<QPushButton*>(control);
+      break;
+    }
   }
+}
 
+void TMForm::ConnectControls()
+{
   for (TBranch branch : AllBranches) {
-    auto* gauge = findChild<TGauge*>(GaugeNames[branch]);
-    gauge->SetMinValue(0);
+    TGauge* gauge = m_gauges[branch];
+    gauge->SetMinValue(GaugeMinValue);
     gauge->SetMaxValue(GaugeMaxValue);
     gauge->SetProgress(0);
     gauge->SetForeColor(GaugeColors[branch]);
     gauge->setAccessibleName(FromUtf8(BranchName(branch)));
     // The branch's name beside the gauge labels it for assistive technology too.
-    findChild<QLabel*>(QStringLiteral("Label%1").arg(branch + 1))->setBuddy(gauge);
-    m_gauges[branch] = gauge;
-
-    connect(findChild<QPushButton*>(BranchButtonNames[branch]), &QPushButton::clicked, this,
+    m_branchCaptions[branch]->setBuddy(gauge);
+    connect(m_branchButtons[branch], &QPushButton::clicked, this,
             [this, branch] { emit BuildingFormRequested(branch); });
   }
-  for (std::size_t figure = 0; figure < m_figureLabels.size(); ++figure) {
-    m_figureLabels[figure] = findChild<TFigureLabel*>(FigureLabelNames[figure]);
+  for (TFigure figure : AllFigures) {
     // The village counter stands just left of its "-" button.
-    const QWidget* nextOnTheRight = figure == figVillages ? findChild<QPushButton*>("Button1") : nullptr;
-    m_figureLabels[figure]->SetCaption(findChild<QLabel*>(FigureCaptionNames[figure]), nextOnTheRight);
+    const QWidget* nextOnTheRight = figure == figVillages ? m_removeVillage : nullptr;
+    m_figureLabels[figure]->SetCaption(m_figureCaptions[figure], nextOnTheRight);
   }
   TFigureLabel::LineUp(std::span(m_figureLabels).subspan<figGreen>());
   // The captions "-" and "+" tell a screen reader's user nothing.
-  findChild<QPushButton*>("Button1")->setAccessibleName("Убрать деревню");
-  findChild<QPushButton*>("Button8")->setAccessibleName("Добавить деревню");
+  m_removeVillage->setAccessibleName("Убрать деревню");
+  m_addVillage->setAccessibleName("Добавить деревню");
 
-  connect(findChild<QPushButton*>("Button1"), &QPushButton::clicked, this, &TMForm::Button1Click);
-  connect(findChild<QPushButton*>("Button8"), &QPushButton::clicked, this, &TMForm::Button8Click);
-  connect(findChild<QPushButton*>("Button9"), &QPushButton::clicked, this, &TMForm::Button9Click);
-  connect(findChild<QPushButton*>("Button10"), &QPushButton::clicked, this, &TMForm::Button10Click);
+  connect(m_removeVillage, &QPushButton::clicked, this, &TMForm::RemoveVillageClicked);
+  connect(m_addVillage, &QPushButton::clicked, this, &TMForm::AddVillageClicked);
+  connect(m_reset, &QPushButton::clicked, this, &TMForm::ResetClicked);
+  connect(m_exit, &QPushButton::clicked, this, &TMForm::ExitClicked);
 }
 
 void TMForm::CreateHistoryMenu()
@@ -206,9 +271,9 @@ void TMForm::CreateHistoryMenu()
     action->setShortcutContext(Qt::ApplicationShortcut);
     addAction(action);
   }
-  connect(m_undo, &QAction::triggered, this, &TMForm::UndoClick);
-  connect(m_redo, &QAction::triggered, this, &TMForm::RedoClick);
-  TMForm::ShowUndoRedo(UndoRedoCaptions(m_history));
+  connect(m_undo, &QAction::triggered, this, &TMForm::UndoClicked);
+  connect(m_redo, &QAction::triggered, this, &TMForm::RedoClicked);
+  TMForm::ShowUndoRedo(m_city.UndoRedoCaptions());
 
   m_historyMenu = new QMenu(this);
   m_historyMenu->setObjectName("HistoryMenu");
@@ -227,34 +292,34 @@ void TMForm::contextMenuEvent(QContextMenuEvent* event)
   m_historyMenu->popup(event->globalPos());
 }
 
-void TMForm::Button1Click()
+void TMForm::RemoveVillageClicked()
 {
-  Perform(m_tally, m_history, *this, TStep::Of(TStepKind::RemoveVillage));
+  m_city.Perform(*this, TStep::Of(TStepKind::RemoveVillage));
 }
 
-void TMForm::Button8Click()
+void TMForm::AddVillageClicked()
 {
-  Perform(m_tally, m_history, *this, TStep::Of(TStepKind::AddVillage));
+  m_city.Perform(*this, TStep::Of(TStepKind::AddVillage));
 }
 
-void TMForm::Button9Click()
+void TMForm::ResetClicked()
 {
-  Perform(m_tally, m_history, *this, TStep::Of(TStepKind::Reset));
+  m_city.Perform(*this, TStep::Of(TStepKind::Reset));
 }
 
-void TMForm::UndoClick()
-{
-  UndoStep(m_tally, m_history, *this);
-}
-
-void TMForm::RedoClick()
-{
-  RedoStep(m_tally, m_history, *this);
-}
-
-void TMForm::Button10Click()
+void TMForm::ExitClicked()
 {
   close();
+}
+
+void TMForm::UndoClicked()
+{
+  m_city.Undo(*this);
+}
+
+void TMForm::RedoClicked()
+{
+  m_city.Redo(*this);
 }
 
 void TMForm::ShowBranchScore(TBranch branch, int score)

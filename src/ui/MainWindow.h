@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: the seven gauges, the figures, the village counter and the
-// buttons. It decides nothing: its buttons call the tally's operations or ask
-// for a building form, and it shows what the tally tells it.
+// buttons. It decides nothing: its buttons run the city's steps or ask for a
+// building form, and it shows what the tally tells it.
 #pragma once
 
-#include "CityTally.h"
-#include "History.h"
+#include "City.h"
+#include "Figure.h"
 #include "TallyDisplay.h"
 
 #include <QWidget>
@@ -15,8 +15,10 @@
 #include <array>
 
 class QAction;
-class TAnnouncer;
+class QLabel;
 class QMenu;
+class QPushButton;
+class TAnnouncer;
 class TFigureLabel;
 class TGauge;
 
@@ -24,7 +26,7 @@ class TMForm : public QWidget, public TTallyDisplay {
   Q_OBJECT
 
 public:
-  TMForm(TCityTally& tally, TTallyHistory& history, QWidget* parent = nullptr);
+  explicit TMForm(TCity& city, QWidget* parent = nullptr);
 
   [[nodiscard]] std::string DecimalSeparator() const override { return m_decimalSeparator; }
   void ShowBranchScore(TBranch branch, int score) override;
@@ -41,24 +43,33 @@ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
-  void Button1Click();
-  void Button8Click();
-  void Button9Click();
-  void Button10Click();
-  void UndoClick();
-  void RedoClick();
+  void RemoveVillageClicked();
+  void AddVillageClicked();
+  void ResetClicked();
+  void ExitClicked();
+  void UndoClicked();
+  void RedoClicked();
 
 private:
   void CreateControls();
+  void ConnectControls();
   void CreateHistoryMenu();
   void ReadDecimalSeparator();
 
-  TCityTally& m_tally;
-  TTallyHistory& m_history;
+  TCity& m_city;
   std::string m_decimalSeparator;
+
+  QWidget* m_branchGroup = nullptr;
+  std::array<QLabel*, BranchCount> m_branchCaptions{};
   std::array<TGauge*, BranchCount> m_gauges{};
-  // Label12 to Label15, in TFigure order.
-  std::array<TFigureLabel*, 4> m_figureLabels{};
+  std::array<QPushButton*, BranchCount> m_branchButtons{};
+  std::array<QLabel*, FigureCount> m_figureCaptions{};
+  std::array<TFigureLabel*, FigureCount> m_figureLabels{};
+  QPushButton* m_removeVillage = nullptr;
+  QPushButton* m_addVillage = nullptr;
+  QPushButton* m_reset = nullptr;
+  QPushButton* m_exit = nullptr;
+
   // Undo and redo, from the context menu or by their keys in any window.
   QAction* m_undo = nullptr;
   QAction* m_redo = nullptr;

@@ -4,9 +4,9 @@
 #include "ShowMessage.h"
 
 #include "ApplicationTitle.h"
-#include "KeptInSight.h"
+#include "desktop/KeptInSight.h"
 #include "WindowFont.h"
-#include "WindowPlace.h"
+#include "desktop/WindowPlace.h"
 
 #include <QApplication>
 #include <QLabel>

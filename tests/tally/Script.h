@@ -7,7 +7,7 @@
 #pragma once
 
 #include "BuildingCatalogue.h"
-#include "History.h"
+#include "Step.h"
 
 #include <QList>
 #include <QString>

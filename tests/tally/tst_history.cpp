@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "History.h"
+#include "City.h"
 #include "RecordingDisplay.h"
 #include "Script.h"
 
@@ -59,18 +59,19 @@ bool SameBits(const TCityTally& left, const TCityTally& right)
 }
 
 struct Player {
-  TCityTally tally;
-  TTallyHistory history;
+  TCity city;
   RecordingDisplay display;
 
   void Play(const QString& script)
   {
     for (const TStep& step : ParseSteps(script)) {
-      Perform(tally, history, display, step);
+      city.Perform(display, step);
     }
   }
-  void Undo() { UndoStep(tally, history, display); }
-  void Redo() { RedoStep(tally, history, display); }
+  void Undo() { city.Undo(display); }
+  void Redo() { city.Redo(display); }
+  [[nodiscard]] const TCityTally& Tally() const { return city.Tally(); }
+  [[nodiscard]] const TTallyHistory& History() const { return city.History(); }
   [[nodiscard]] QMap<QString, QString> Screen() const { return Shown(display.writes); }
 };
 
@@ -109,19 +110,19 @@ void TestHistory::undoAndRedoGiveBackEachState()
 
   Player player;
   player.Play(before);
-  const TCityTally earlier = player.tally;
+  const TCityTally earlier = player.Tally();
   const QMap<QString, QString> earlierScreen = player.Screen();
   player.Play(action);
-  const TCityTally later = player.tally;
+  const TCityTally later = player.Tally();
   const QMap<QString, QString> laterScreen = player.Screen();
   QVERIFY(later != earlier);
 
   player.Undo();
-  QVERIFY(SameBits(player.tally, earlier));
+  QVERIFY(SameBits(player.Tally(), earlier));
   QCOMPARE(player.Screen(), earlierScreen);
 
   player.Redo();
-  QVERIFY(SameBits(player.tally, later));
+  QVERIFY(SameBits(player.Tally(), later));
   QCOMPARE(player.Screen(), laterScreen);
 }
 
@@ -145,13 +146,13 @@ void TestHistory::unchangedTallyMakesNoStep()
   // A step taken back leaves something to redo, which must stay.
   player.Play(before + "| Казарма");
   player.Undo();
-  const std::size_t steps = player.history.UndoCount();
+  const std::size_t steps = player.History().UndoCount();
   player.display.writes.clear();
 
-  Perform(player.tally, player.history, player.display, step);
+  player.city.Perform(player.display, step);
 
-  QCOMPARE(player.history.UndoCount(), steps);
-  QVERIFY2(player.history.CanRedo(), "a step that changed nothing must not clear redo");
+  QCOMPARE(player.History().UndoCount(), steps);
+  QVERIFY2(player.History().CanRedo(), "a step that changed nothing must not clear redo");
   QVERIFY(!player.display.writes.join(';').contains("Menu:"));
   QVERIFY2(!player.display.writes.join(';').contains("Say:"), "nothing changed, so nothing is said");
 }
@@ -199,18 +200,18 @@ void TestHistory::saysWhatChanged_data()
   QTest::newRow("build: its branch, then grey; unchanged riots unsaid")
       << ""
       << "Библиотека"
-      << "Магия 10 %, Серая производительность 5";
+      << "Магия 10%, Серая производительность 5";
   QTest::newRow("bonus without villages leaves green unsaid")
       << "Тюрьма"
       << "Черная башня"
-      << "Магия 40 %, Серая производительность 10, Беспорядки II-ого рода (%) 0,4";
+      << "Магия 40%, Серая производительность 10, Беспорядки II-ого рода (%) 0,4";
   QTest::newRow("bonus with villages: green before grey")
       << "+ | +"
       << "Каторга"
-      << "Диктатура 20 %, Зелёная производительность 14, Серая производительность 5";
+      << "Диктатура 20%, Зелёная производительность 14, Серая производительность 5";
   QTest::newRow("full gauge still names its branch") << "Паровая машина*4"
                                                      << "Паровая машина"
-                                                     << "Технократия 100 %, Серая производительность 50";
+                                                     << "Технократия 100%, Серая производительность 50";
   QTest::newRow("village removed") << "+ | Каторга | +"
                                    << "-"
                                    << "Количество деревень 1, Зелёная производительность 7";
@@ -220,16 +221,16 @@ void TestHistory::saysWhatChanged_data()
   QTest::newRow("undo of a reset brings every figure back")
       << "Тюрьма | + | Сброс"
       << "undo"
-      << "Отменено: Сброс, Диктатура 10 %, Количество деревень 1, Зелёная производительность 5, "
+      << "Отменено: Сброс, Диктатура 10%, Количество деревень 1, Зелёная производительность 5, "
          "Серая производительность 0";
   QTest::newRow("undo of a build")
       << "Тюрьма | Форум"
       << "undo"
-      << "Отменено: Форум (Республика), Республика 0 %, Беспорядки II-ого рода (%) 0";
+      << "Отменено: Форум (Республика), Республика 0%, Беспорядки II-ого рода (%) 0";
   QTest::newRow("redo of a build")
       << "Тюрьма | Форум | undo"
       << "redo"
-      << "Возвращено: Форум (Республика), Республика 20 %, Беспорядки II-ого рода (%) 0,2";
+      << "Возвращено: Форум (Республика), Республика 20%, Беспорядки II-ого рода (%) 0,2";
 }
 
 void TestHistory::saysWhatChanged()
@@ -264,17 +265,17 @@ void TestHistory::changeAfterUndoClearsRedo()
   Player player;
   player.Play("Тюрьма | Форум");
   player.Undo();
-  QVERIFY(player.history.CanRedo());
+  QVERIFY(player.History().CanRedo());
 
   player.Play("+");
-  QVERIFY(!player.history.CanRedo());
-  const TCityTally now = player.tally;
+  QVERIFY(!player.History().CanRedo());
+  const TCityTally now = player.Tally();
   player.Redo();
-  QVERIFY(player.tally == now);
+  QVERIFY(player.Tally() == now);
 
   player.Undo();
   player.Undo();
-  QVERIFY(player.tally == TCityTally{});
+  QVERIFY(player.Tally() == TCityTally{});
 }
 
 void TestHistory::tenThousandStepsBackToTheStart()
@@ -286,25 +287,24 @@ void TestHistory::tenThousandStepsBackToTheStart()
     // Mostly builds, so that scores grow, and a village or reset now and then.
     const int pick = random.bounded(40);
     if (pick < BranchCount * BuildingsPerBranch) {
-      Perform(player.tally, player.history, player.display,
-              TStep::Build(static_cast<TBranch>(pick / BuildingsPerBranch), pick % BuildingsPerBranch));
+      player.city.Perform(player.display, TStep::Build(static_cast<TBranch>(pick / BuildingsPerBranch), pick % BuildingsPerBranch));
     } else {
       player.Play(pick == 39 ? "Сброс" : (pick % 2 == 0 ? "+" : "-"));
     }
   }
-  const TCityTally end = player.tally;
+  const TCityTally end = player.Tally();
   const QMap<QString, QString> endScreen = player.Screen();
 
-  while (player.history.CanUndo()) {
+  while (player.History().CanUndo()) {
     player.Undo();
   }
-  QVERIFY(SameBits(player.tally, TCityTally{}));
+  QVERIFY(SameBits(player.Tally(), TCityTally{}));
   QCOMPARE(player.Screen(), Shown({}));
 
-  while (player.history.CanRedo()) {
+  while (player.History().CanRedo()) {
     player.Redo();
   }
-  QVERIFY(SameBits(player.tally, end));
+  QVERIFY(SameBits(player.Tally(), end));
   QCOMPARE(player.Screen(), endScreen);
 }
 
@@ -315,12 +315,12 @@ void TestHistory::oldestStepIsForgottenPastTheDepth()
   for (std::size_t step = 0; step < TTallyHistory::Depth; ++step) {
     player.Play("Казарма");
   }
-  QCOMPARE(player.history.UndoCount(), TTallyHistory::Depth);
+  QCOMPARE(player.History().UndoCount(), TTallyHistory::Depth);
 
-  while (player.history.CanUndo()) {
+  while (player.History().CanUndo()) {
     player.Undo();
   }
-  QCOMPARE(player.tally.BranchScore[brDictatorship], 1);
+  QCOMPARE(player.Tally().BranchScore[brDictatorship], 1);
 }
 
 QTEST_APPLESS_MAIN(TestHistory)

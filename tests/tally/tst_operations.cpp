@@ -26,7 +26,7 @@ namespace {
 void Run(const QString& script, TCityTally& tally, TTallyDisplay& display)
 {
   for (const TStep& step : ParseSteps(script)) {
-    DoStep(tally, display, step);
+    RunStep(tally, display, step);
   }
 }
 

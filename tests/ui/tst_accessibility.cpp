@@ -5,9 +5,9 @@
 // on Windows, a list is read by its accessible name. The bus test
 // (tests/accessibility) checks what a screen reader on Linux hears.
 
-#include "AccessibleRoles.h"
-#include "ProgramWindows.h"
-#include "Text.h"
+#include "accessibility/AccessibleRoles.h"
+#include "ProgramUnderTest.h"
+#include "Utf8.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -24,7 +24,7 @@ private slots:
 
 void TestAccessibility::buttonsAndListsSayWhatTheyDo()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   const auto name = [](QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
   };
@@ -39,7 +39,7 @@ void TestAccessibility::buttonsAndListsSayWhatTheyDo()
   }
   for (TBranch branch : AllBranches) {
     TBuildingForm& form = program.Form(branch);
-    QComboBox* list = ProgramWindows::List(form);
+    QComboBox* list = ProgramUnderTest::List(form);
     QCOMPARE(list->accessibleName(), "Здание");
     // Said once, beside the building: the form's caption is said with the form.
     QCOMPARE(list->accessibleDescription(), QString());
@@ -51,7 +51,7 @@ void TestAccessibility::buttonsAndListsSayWhatTheyDo()
 
 void TestAccessibility::announcementsUseTheWordsOnScreen()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   const char* captions[FigureCount] = {"Label11", "Label9", "Label8", "Label10"};
   for (int figure = 0; figure < FigureCount; ++figure) {
     QCOMPARE(program.LabelText(captions[figure]), FromUtf8(FigureCaption(static_cast<TFigure>(figure))));

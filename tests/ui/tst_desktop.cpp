@@ -9,7 +9,7 @@
 
 #include "FormLayouts.h"
 #include "Gauge.h"
-#include "ProgramWindows.h"
+#include "ProgramUnderTest.h"
 #include "TwoMonitors.h"
 #include "WindowManager.h"
 
@@ -53,7 +53,7 @@ bool TwoMonitors()
 }
 
 // Moves the main window's frame to the place and makes it the active window.
-void PlaceMainWindow(ProgramWindows& program, QPoint frameTopLeft)
+void PlaceMainWindow(ProgramUnderTest& program, QPoint frameTopLeft)
 {
   TMForm& window = program.MForm();
   window.move(frameTopLeft);
@@ -63,9 +63,9 @@ void PlaceMainWindow(ProgramWindows& program, QPoint frameTopLeft)
   QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-TBuildingForm& ShowForm(ProgramWindows& program, TBranch branch)
+TBuildingForm& ShowForm(ProgramUnderTest& program, TBranch branch)
 {
-  program.Click(ProgramWindows::BranchButtons[branch]);
+  program.Click(ProgramUnderTest::BranchButtons[branch]);
   TBuildingForm& form = program.Form(branch);
   [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();
   return form;
@@ -131,7 +131,7 @@ void TestDesktop::formsOpenWithTheirDesignedFrames()
 {
   QFETCH(int, branch);
 
-  ProgramWindows program;
+  ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, TBranch(branch));
   QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[branch].frame);
@@ -175,7 +175,7 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
     QSKIP("needs the two monitors of tests/desktop");
   }
 
-  ProgramWindows program;
+  ProgramUnderTest program;
   TBuildingForm& form = program.Form(brDictatorship);
   if (!leftAt.isNull()) {
     PlaceMainWindow(program, leftAt.x() < RightMonitor.left() ? QPoint(400, 300)
@@ -184,7 +184,7 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
     form.move(leftAt);
     QTRY_COMPARE(form.frameGeometry().topLeft(), leftAt);
     if (!leftVisible) {
-      ProgramWindows::Click(form, "Button2");
+      ProgramUnderTest::Click(form, "Button2");
       QTRY_VERIFY(!form.isVisible());
     }
   }
@@ -196,7 +196,7 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
 
 void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, brMagic);
   QTRY_COMPARE(form.frameGeometry(), QRect(258, 221, 266, 163));
@@ -204,7 +204,7 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
   form.showMaximized();
   QTRY_VERIFY(form.isMaximized());
   QTRY_VERIFY(form.width() > 800);
-  ProgramWindows::Click(form, "Button2");
+  ProgramUnderTest::Click(form, "Button2");
   QTRY_VERIFY(!form.isVisible());
   ShowForm(program, brMagic);
   QTRY_VERIFY(form.isMaximized());
@@ -216,7 +216,7 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
 
 void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   auto* plus = program.MForm().findChild<QPushButton*>("Button8");
   plus->setFocus();
@@ -227,7 +227,7 @@ void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
 
   TBuildingForm& form = ShowForm(program, brDictatorship);
   QTRY_VERIFY(form.isActiveWindow());
-  QComboBox* list = ProgramWindows::List(form);
+  QComboBox* list = ProgramUnderTest::List(form);
   QTRY_COMPARE(QApplication::focusWidget(), list);
   QTest::keyClick(list, Qt::Key_Down);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -249,7 +249,7 @@ void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
 
 void TestDesktop::restoringGivesBackTheActiveWindow()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   ShowForm(program, brMagic);
   ShowForm(program, brTrade);
@@ -281,7 +281,7 @@ namespace {
 
 // Opens the refusal of a fourth village with the main window on the screen,
 // and runs the check on the box once it is framed.
-void RefuseFourthVillage(ProgramWindows& program, const QRect& screen,
+void RefuseFourthVillage(ProgramUnderTest& program, const QRect& screen,
                          const std::function<void(QMessageBox&)>& check)
 {
   PlaceMainWindow(program, screen.topLeft() + QPoint(100, 100));
@@ -303,7 +303,7 @@ QRect ScreenOfTheActiveWindow()
 
 void TestDesktop::refusalBoxHasItsTextOnOneLine()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   const QRect screen = ScreenOfTheActiveWindow();
   int lines = 0;
   QString text;
@@ -319,7 +319,7 @@ void TestDesktop::refusalBoxHasItsTextOnOneLine()
 
 void TestDesktop::refusalBoxIsCentred()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   const QRect screen = ScreenOfTheActiveWindow();
   QPointF centreOffset;
   RefuseFourthVillage(program, screen, [&](QMessageBox& box) {
@@ -333,7 +333,7 @@ void TestDesktop::refusalBoxIsCentred()
 
 void TestDesktop::refusalBoxOffersNoMinimise()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   QStringList actions;
   RefuseFourthVillage(program, ScreenOfTheActiveWindow(),
                       [&](QMessageBox& box) { actions = WindowManager::AllowedActions(box); });
@@ -347,7 +347,7 @@ void TestDesktop::refusalBoxOffersNoMinimise()
 
 void TestDesktop::minimisedRefusalBoxComesBackActive()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   PlaceMainWindow(program, {100, 100});
   bool transientForMainWindow = false;
   QStringList cameBack;
@@ -372,7 +372,7 @@ void TestDesktop::refusalBoxesLeaveNothingBehind()
 {
 #ifdef __GLIBC__
   constexpr int BoxCount = 300;
-  ProgramWindows program;
+  ProgramUnderTest program;
   PlaceMainWindow(program, {100, 100});
   // Each box is shown, framed and painted as the player sees it, then closed
   // with Enter.

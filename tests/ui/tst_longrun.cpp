@@ -11,7 +11,7 @@
 #include "FormatFigure.h"
 #include "Gauge.h"
 #include "ModalBoxCloser.h"
-#include "ProgramWindows.h"
+#include "ProgramUnderTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +38,7 @@ quint32 Seed()
 }
 
 // One step of a player, picked at random; returns what it did.
-QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
+QString TakeAStep(ProgramUnderTest& program, QRandomGenerator& random)
 {
   const auto branch = TBranch(random.bounded(BranchCount));
   TBuildingForm& form = program.Form(branch);
@@ -48,8 +48,8 @@ QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
   case 2: {
     // -1 leaves the list empty, as at start.
     const int index = random.bounded(-1, BuildingsPerBranch);
-    ProgramWindows::List(form)->setCurrentIndex(index);
-    ProgramWindows::Click(form, "Button1");
+    ProgramUnderTest::List(form)->setCurrentIndex(index);
+    ProgramUnderTest::Click(form, "Button1");
     return QStringLiteral("build %1 of branch %2").arg(index).arg(branch);
   }
   case 3:
@@ -69,10 +69,10 @@ QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
     program.Click("Button9");
     return "reset";
   case 8:
-    program.Click(ProgramWindows::BranchButtons[branch]);
+    program.Click(ProgramUnderTest::BranchButtons[branch]);
     return QStringLiteral("show form %1").arg(branch);
   case 9:
-    ProgramWindows::Click(form, "Button2");
+    ProgramUnderTest::Click(form, "Button2");
     return QStringLiteral("hide form %1").arg(branch);
   case 10:
     program.MForm().findChild<QAction*>("Undo")->trigger();
@@ -83,7 +83,7 @@ QString TakeAStep(ProgramWindows& program, QRandomGenerator& random)
   }
 }
 
-QString Figure(const ProgramWindows& program, long double value)
+QString Figure(const ProgramUnderTest& program, long double value)
 {
   return QString::fromStdString(FormatFigure(value, program.MForm().DecimalSeparator()));
 }
@@ -94,16 +94,16 @@ void TestLongRun::invariantsHoldThroughoutAPlayersEvening()
 {
   const quint32 seed = Seed();
   QRandomGenerator random(seed);
-  ProgramWindows program;
+  ProgramUnderTest program;
   const qsizetype windows = QApplication::topLevelWidgets().size();
 
   std::vector<TCityTally> undone;
   std::vector<TCityTally> redone;
   for (int step = 0; step < 10000; ++step) {
-    const TCityTally before = program.tally;
+    const TCityTally before = program.Tally();
     const QString action = TakeAStep(program, random);
     const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action);
-    const TCityTally& tally = program.tally;
+    const TCityTally& tally = program.Tally();
 
     std::vector<TCityTally>& from = action == "undo" ? undone : redone;
     std::vector<TCityTally>& to = action == "undo" ? redone : undone;

@@ -4,7 +4,7 @@
 #include "Gauge.h"
 #include "ModalBoxCloser.h"
 #include "ProgramIcon.h"
-#include "ProgramWindows.h"
+#include "ProgramUnderTest.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -34,7 +34,7 @@ private slots:
 
 void TestMainWindow::startsWithOnlyTheMainWindow()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
 
   QCOMPARE(program.MForm().objectName(), "MForm");
   QVERIFY(program.MForm().windowTitle().startsWith("Zorbel-Counter by Fenwiq ("));
@@ -99,7 +99,7 @@ void TestMainWindow::placesEveryControl()
   QFETCH(QRect, geometry);
   QFETCH(QString, caption);
 
-  ProgramWindows program;
+  ProgramUnderTest program;
   auto* control = program.MForm().findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -118,7 +118,7 @@ void TestMainWindow::placesEveryControl()
 
 void TestMainWindow::tabsThroughTheButtonsInOrder()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   QStringList order;
   auto* widget = program.MForm().findChild<QWidget*>("DictButton");
   for (int step = 0; step < 11; ++step) {
@@ -135,7 +135,7 @@ void TestMainWindow::tabsThroughTheButtonsInOrder()
 
 void TestMainWindow::captionsFitTheirControls()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   // A face with the designed metrics keeps Russian captions inside the
   // layout: Windows' own where it is (not in Wine's fonts), else Liberation Sans.
   const QFontInfo face(program.MForm().font());
@@ -159,7 +159,7 @@ void TestMainWindow::captionsFitTheirControls()
 // (tests/ui/CMakeLists.txt), and wider captions push their figures right.
 void TestMainWindow::figuresKeepClearOfTheirCaptions()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   qInfo("face: %s", qPrintable(QFontInfo(program.MForm().font()).family()));
   program.Click("Button8");
   const auto geometry = [&](const char* name) {
@@ -222,7 +222,7 @@ void TestMainWindow::villagesStopAtTheirLimits()
   QFETCH(QString, villages);
   QFETCH(QString, green);
 
-  ProgramWindows program;
+  ProgramUnderTest program;
   for (int press = 1; press < presses; ++press) {
     program.Click(qPrintable(button));
   }
@@ -247,12 +247,12 @@ void TestMainWindow::villagesStopAtTheirLimits()
 
 void TestMainWindow::resetClearsEveryFigure()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   program.Click("Button8");
   program.Form(brTechnocracy).Show();
-  ProgramWindows::Pick(program.Form(brTechnocracy), 4);
+  ProgramUnderTest::Pick(program.Form(brTechnocracy), 4);
   for (int build = 0; build < 4; ++build) {
-    ProgramWindows::Click(program.Form(brTechnocracy), "Button1");
+    ProgramUnderTest::Click(program.Form(brTechnocracy), "Button1");
   }
   QCOMPARE(program.LabelText("Label14"), "40");
 
@@ -274,13 +274,13 @@ void TestMainWindow::writesFiguresWithTheLocaleSeparator()
   if (qEnvironmentVariable("LC_ALL").startsWith("ru")) {
     QCOMPARE(separator, ",");
   }
-  ProgramWindows program;
+  ProgramUnderTest program;
   TBuildingForm& republic = program.Form(brRepublic);
   TBuildingForm& dictatorship = program.Form(brDictatorship);
-  ProgramWindows::Pick(dictatorship, 0);
-  ProgramWindows::Click(dictatorship, "Button1");
-  ProgramWindows::Pick(republic, 1);
-  ProgramWindows::Click(republic, "Button1");
+  ProgramUnderTest::Pick(dictatorship, 0);
+  ProgramUnderTest::Click(dictatorship, "Button1");
+  ProgramUnderTest::Pick(republic, 1);
+  ProgramUnderTest::Click(republic, "Button1");
 
   QCOMPARE(program.LabelText("Label15"), "0" + separator + "2");
 
@@ -294,7 +294,7 @@ void TestMainWindow::writesFiguresWithTheLocaleSeparator()
 
 void TestMainWindow::resizingMovesNoControl()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   QList<QPoint> before;
   const auto controls = program.MForm().findChildren<QWidget*>();
   for (QWidget* control : controls) {
@@ -324,7 +324,7 @@ void TestMainWindow::iconIsThirtyTwoPixelsInSixteenColours()
 
 void TestMainWindow::exitEndsTheProgram()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   program.Form(brMagic).Show();
   program.Form(brTrade).Show();
   QTimer::singleShot(0, [&program] { program.Click("Button10"); });

@@ -5,7 +5,7 @@
 // window is active, and from the main window's context menu.
 
 #include "Gauge.h"
-#include "ProgramWindows.h"
+#include "ProgramUnderTest.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -28,23 +28,23 @@ private slots:
 
 namespace {
 
-QMenu* HistoryMenu(const ProgramWindows& program)
+QMenu* HistoryMenu(const ProgramUnderTest& program)
 {
   return program.MForm().findChild<QMenu*>("HistoryMenu");
 }
 
-QAction* Action(const ProgramWindows& program, const char* name)
+QAction* Action(const ProgramUnderTest& program, const char* name)
 {
   return program.MForm().findChild<QAction*>(name);
 }
 
 // Builds "Библиотека " (grey 5) and adds a village: two steps to take back.
-void BuildLibraryAndAVillage(ProgramWindows& program)
+void BuildLibraryAndAVillage(ProgramUnderTest& program)
 {
   program.Click("Button3");
   TBuildingForm& magic = program.Form(brMagic);
-  ProgramWindows::Pick(magic, 1);
-  ProgramWindows::Click(magic, "Button1");
+  ProgramUnderTest::Pick(magic, 1);
+  ProgramUnderTest::Click(magic, "Button1");
   program.Click("Button8");
 }
 
@@ -73,13 +73,13 @@ void TestUndo::keysWorkInEveryWindow()
   QFETCH(bool, inForm);
   QFETCH(QKeySequence, redoKey);
 
-  ProgramWindows program;
+  ProgramUnderTest program;
   BuildLibraryAndAVillage(program);
   TBuildingForm& magic = program.Form(brMagic);
   QWidget* window = inForm ? static_cast<QWidget*>(&magic) : &program.MForm();
   window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window));
-  QWidget* focused = inForm ? static_cast<QWidget*>(ProgramWindows::List(magic)->lineEdit())
+  QWidget* focused = inForm ? static_cast<QWidget*>(ProgramUnderTest::List(magic)->lineEdit())
                             : program.MForm().findChild<QPushButton*>("Button8");
   focused->setFocus();
 
@@ -87,7 +87,7 @@ void TestUndo::keysWorkInEveryWindow()
   QCOMPARE(program.LabelText("Label12"), "0");
   Press(focused, QKeySequence(Qt::CTRL | Qt::Key_Z));
   QCOMPARE(program.LabelText("Label14"), "0");
-  QCOMPARE(program.tally, TCityTally{});
+  QCOMPARE(program.Tally(), TCityTally{});
 
   Press(focused, redoKey);
   Press(focused, redoKey);
@@ -95,16 +95,16 @@ void TestUndo::keysWorkInEveryWindow()
   QCOMPARE(program.LabelText("Label12"), "1");
   QCOMPARE(program.LabelText("Label13"), "5");
   // The list's own text was never undone.
-  QCOMPARE(ProgramWindows::List(magic)->currentText(), "Библиотека ");
+  QCOMPARE(ProgramUnderTest::List(magic)->currentText(), "Библиотека ");
 }
 
 void TestUndo::listKeepsItsTextWithNothingToUndo()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   program.Click("Button2");
   TBuildingForm& republic = program.Form(brRepublic);
   QVERIFY(QTest::qWaitForWindowActive(&republic));
-  QLineEdit* field = ProgramWindows::List(republic)->lineEdit();
+  QLineEdit* field = ProgramUnderTest::List(republic)->lineEdit();
   field->setFocus();
   QTest::keyClicks(field, "ab");
   const QString typed = field->text();
@@ -117,7 +117,7 @@ void TestUndo::listKeepsItsTextWithNothingToUndo()
 
 void TestUndo::contextMenuNamesTheSteps()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   QAction* undo = Action(program, "Undo");
   QAction* redo = Action(program, "Redo");
   QCOMPARE(undo->text(), "Отменить");
@@ -156,7 +156,7 @@ void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
   QFETCH(QString, control);
   QFETCH(bool, byShiftF10);
 
-  ProgramWindows program;
+  ProgramUnderTest program;
   QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
   QWidget* target = control == "MForm" ? &program.MForm() : program.MForm().findChild<QWidget*>(control);
   QVERIFY(target != nullptr);
@@ -176,7 +176,7 @@ void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
 
 void TestUndo::menuEntryUndoesAReset()
 {
-  ProgramWindows program;
+  ProgramUnderTest program;
   BuildLibraryAndAVillage(program);
   program.Click("Button9");
   QCOMPARE(program.LabelText("Label14"), "15");

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Windows.h"
+#include "ProgramWindows.h"
 
 #include <QEvent>
 #include <QTimer>
 
-TWindows::TWindows(TCityTally& tally, TTallyHistory& history)
-    : MForm(tally, history)
-    , m_tally(tally)
-    , m_history(history)
+TProgramWindows::TProgramWindows(TCity& city)
+    : MForm(city)
+    , m_city(city)
 {
   MForm.installEventFilter(this);
   connect(&MForm, &TMForm::BuildingFormRequested, this, [this](TBranch branch) { Form(branch).Show(); });
@@ -24,27 +23,27 @@ TWindows::TWindows(TCityTally& tally, TTallyHistory& history)
   });
 }
 
-TBuildingForm& TWindows::Form(TBranch branch)
+TBuildingForm& TProgramWindows::Form(TBranch branch)
 {
   CreateForms();
   return *m_forms[branch];
 }
 
-bool TWindows::eventFilter(QObject* watched, QEvent* event)
+bool TProgramWindows::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched == &MForm && event->type() == QEvent::Paint) {
     MForm.removeEventFilter(this);
-    QTimer::singleShot(0, this, &TWindows::CreateForms);
+    QTimer::singleShot(0, this, &TProgramWindows::CreateForms);
   }
   return QObject::eventFilter(watched, event);
 }
 
-void TWindows::CreateForms()
+void TProgramWindows::CreateForms()
 {
   if (m_forms.front()) {
     return;
   }
   for (TBranch branch : AllBranches) {
-    m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_tally, m_history, MForm);
+    m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_city, MForm);
   }
 }

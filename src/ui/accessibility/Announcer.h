@@ -5,7 +5,10 @@
 // focus, through labels of no size, which no one sees, that assistive
 // technology takes for notifications (TNotice). A screen reader speaks a
 // notification when it appears, so each utterance shows one anew; from Qt 6.8
-// on, Qt's own announcement carries the utterance as well.
+// on, Qt's own announcement carries the utterance as well. Proved by
+// tst_accessibility::announcementsUseTheWordsOnScreen, by
+// screen_reader_hears_every_figure on the accessibility bus and by
+// orca_speaks_every_change, which hears it from Orca itself.
 #pragma once
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // with ways to reach their controls by name the way a player would.
 #pragma once
 
-#include "Windows.h"
+#include "ProgramWindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,9 +16,9 @@
 
 #include <memory>
 
-struct ProgramWindows {
+struct ProgramUnderTest {
   // Shows the main window and lets it paint, after which the forms are made.
-  ProgramWindows()
+  ProgramUnderTest()
   {
     windows->MForm.show();
     for (int wait = 0; wait < 200 && FormWindows().size() < BranchCount; ++wait) {
@@ -71,7 +71,8 @@ struct ProgramWindows {
     QTRY_VERIFY(!view->isVisible());
   }
 
-  TCityTally tally;
-  TTallyHistory history;
-  std::unique_ptr<TWindows> windows = std::make_unique<TWindows>(tally, history);
+  [[nodiscard]] const TCityTally& Tally() const { return city.Tally(); }
+
+  TCity city;
+  std::unique_ptr<TProgramWindows> windows = std::make_unique<TProgramWindows>(city);
 };

@@ -6,20 +6,20 @@
 #pragma once
 
 #include "BuildingForm.h"
-#include "CityTally.h"
+#include "City.h"
 #include "MainWindow.h"
-#include "MinimiseTogether.h"
+#include "desktop/MinimiseTogether.h"
 
 #include <QObject>
 
 #include <array>
 #include <memory>
 
-class TWindows : public QObject {
+class TProgramWindows : public QObject {
   Q_OBJECT
 
 public:
-  TWindows(TCityTally& tally, TTallyHistory& history);
+  explicit TProgramWindows(TCity& city);
 
   TMForm MForm;
 
@@ -33,8 +33,7 @@ protected:
 private:
   void CreateForms();
 
-  TCityTally& m_tally;
-  TTallyHistory& m_history;
+  TCity& m_city;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   // Last, so that it goes first.
   std::unique_ptr<TMinimiseTogether> m_minimiseTogether;

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "City.h"
+
+#include "Announcement.h"
+#include "Figure.h"
+#include "FormatFigure.h"
+
+namespace {
+
+std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
+{
+  if (next != nullptr) {
+    verb += ": " + StepName(next->Step);
+  }
+  return verb;
+}
+
+// Every gauge and figure.
+void ShowWholeTally(const TCityTally& tally, TTallyDisplay& display)
+{
+  for (TBranch branch : AllBranches) {
+    display.ShowBranchScore(branch, tally.BranchScore[branch]);
+  }
+  const std::string separator = display.DecimalSeparator();
+  for (TFigure figure : AllFigures) {
+    display.ShowFigure(figure, FormatFigure(FigureValue(tally, figure), separator));
+  }
+}
+
+}  // namespace
+
+TUndoRedoCaptions TCity::UndoRedoCaptions() const
+{
+  const TTallyHistory::TEntry* undo = m_history.CanUndo() ? &m_history.NextUndo() : nullptr;
+  const TTallyHistory::TEntry* redo = m_history.CanRedo() ? &m_history.NextRedo() : nullptr;
+  return {Caption("Отменить", undo), undo != nullptr, Caption("Вернуть", redo), redo != nullptr};
+}
+
+void TCity::Perform(TTallyDisplay& display, const TStep& step)
+{
+  const TCityTally before = m_tally;
+  RunStep(m_tally, display, step);
+  if (m_tally != before) {
+    m_history.Record(step, before);
+    display.Announce(StepUtterance(step, before, m_tally, display.DecimalSeparator()));
+    display.ShowUndoRedo(UndoRedoCaptions());
+  }
+}
+
+void TCity::Undo(TTallyDisplay& display)
+{
+  if (!m_history.CanUndo()) {
+    return;
+  }
+  const TCityTally undone = m_tally;
+  const TTallyHistory::TEntry entry = m_history.TakeUndo();
+  m_tally = entry.Before;
+  ShowWholeTally(m_tally, display);
+  display.Announce(UndoUtterance(entry.Step, undone, m_tally, display.DecimalSeparator()));
+  display.ShowUndoRedo(UndoRedoCaptions());
+}
+
+void TCity::Redo(TTallyDisplay& display)
+{
+  if (!m_history.CanRedo()) {
+    return;
+  }
+  // The record is again what it was before the step, so its operation
+  // changes it, and the window, exactly as the first time.
+  const TCityTally before = m_tally;
+  const TStep step = m_history.TakeRedo().Step;
+  RunStep(m_tally, display, step);
+  display.Announce(RedoUtterance(step, before, m_tally, display.DecimalSeparator()));
+  display.ShowUndoRedo(UndoRedoCaptions());
+}

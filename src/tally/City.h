@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one city the windows work on: its tally and its history, and the one
+// place where a click, an undo and a redo run. Each shows what it changed,
+// says it to a screen reader, and gives the menu its new captions.
+#pragma once
+
+#include "CityTally.h"
+#include "History.h"
+#include "Step.h"
+#include "TallyDisplay.h"
+
+class TCity {
+public:
+  [[nodiscard]] const TCityTally& Tally() const { return m_tally; }
+  [[nodiscard]] const TTallyHistory& History() const { return m_history; }
+
+  // Runs the step's operation; a step that changed the tally is kept to be
+  // undone, one that changed nothing (a refusal, an empty selection) is not.
+  void Perform(TTallyDisplay& display, const TStep& step);
+  // Takes back the last step: every figure and gauge shows the record as it was.
+  void Undo(TTallyDisplay& display);
+  // Does the last undone step again, showing what its operation shows.
+  void Redo(TTallyDisplay& display);
+
+  // The captions of undo and redo for what the history holds now.
+  [[nodiscard]] TUndoRedoCaptions UndoRedoCaptions() const;
+
+private:
+  TCityTally m_tally;
+  TTallyHistory m_history;
+};
