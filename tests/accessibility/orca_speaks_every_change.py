@@ -20,17 +20,14 @@ Run it inside a desktop with an X server and the accessibility bus
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
-import gi
+from bus import failures, press, report, start_program, stop, wait_until
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-KEYS = {"Tab": 0xFF09, "space": 0x20, "Return": 0xFF0D, "Down": 0xFF54, "z": ord("z")}
+# Orca beside any the player runs, never in its place.
+ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alongside")
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
 QUICK = "build twice quickly"
@@ -82,21 +79,6 @@ def println_flushed(level, text="", timestamp=False):
 debug.println = println_flushed
 """
 
-failures = []
-
-
-def press(key):
-    modifiers = 0
-    if key.startswith("shift+"):
-        modifiers, key = 1 << Atspi.ModifierType.SHIFT, key[len("shift+"):]
-    elif key.startswith("ctrl+"):
-        modifiers, key = 1 << Atspi.ModifierType.CONTROL, key[len("ctrl+"):]
-    if modifiers:
-        Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    Atspi.generate_keyboard_event(KEYS[key], None, Atspi.KeySynthType.SYM)
-    if modifiers:
-        Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
-
 
 class OrcaLog:
     """The phrases Orca has said, read from its debug log as it grows."""
@@ -116,16 +98,6 @@ class OrcaLog:
         phrases = [match.group(1) for match in SPOKEN.finditer(self.text())]
         new, self.read = phrases[self.read:], len(phrases)
         return new
-
-
-def wait_until(what, condition, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.1)
-    failures.append(f"{what} did not happen within {seconds} s")
-    return False
 
 
 def heard_step(log, name, keys, expected, forbidden):
@@ -157,16 +129,6 @@ def heard_step(log, name, keys, expected, forbidden):
         print(f"   {phrase}")
 
 
-def stop(process):
-    if process is not None and process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
 def main():
     program, work = sys.argv[1], sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
@@ -179,11 +141,11 @@ def main():
     orca = application = None
     try:
         orca = subprocess.Popen(
-            ["orca", "--replace", "--disable", "speech", "--disable", "braille", "--disable", "braille-monitor",
+            [ORCA, "--disable", "speech", "--disable", "braille", "--disable", "braille-monitor",
              "--user-prefs", os.path.join(work, "prefs"), "--debug-file", log.path],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if wait_until("Orca's start", lambda: "ORCA: Starting registry" in log.text(), seconds=30):
-            application = subprocess.Popen([program], env=dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+            application = start_program(program, environment)
             if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text()):
                 time.sleep(1.0)
                 log.new_phrases()
@@ -193,10 +155,7 @@ def main():
         stop(application)
         stop(orca)
 
-    if failures:
-        print("FAIL:", *failures, sep="\n  ")
-        return 1
-    return 0
+    return report()
 
 
 if __name__ == "__main__":

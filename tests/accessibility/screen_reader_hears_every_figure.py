@@ -12,15 +12,9 @@ and the accessibility bus (tests/desktop/start-desktop).
     screen_reader_hears_every_figure.py PROGRAM
 """
 
-import os
-import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from bus import Atspi, check, failures, find_application, press, pump, report, start_program, stop, wait_for, walk
 
 FIGURE_CAPTIONS = {
     "villages": "Количество деревень",
@@ -29,7 +23,6 @@ FIGURE_CAPTIONS = {
     "riots": "Беспорядки II-ого рода (%)",
 }
 BRANCHES = ["Диктатура", "Республика", "Магия", "Варвары", "Религия", "Торговля", "Технократия"]
-DOWN = 0xFF54  # the Down arrow's keysym
 
 # What a player sees after each step: each figure's text, each gauge's value.
 # One "+" gives a village and 5 green; "Каторга " (Dictatorship, third entry)
@@ -56,41 +49,8 @@ NOTIFIED = {
                   "Серая производительность 5",
 }
 
-failures = []
 events = []  # since the last step
 all_events = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, find, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        pump(0.1)
-    raise TimeoutError(f"the bus never showed {what}")
-
-
-def walk(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from walk(child)
 
 
 def relations(node, kind):
@@ -115,30 +75,14 @@ def describe(node, depth=0):
     return lines
 
 
-def find_application(pid):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(index)
-        if application is not None and application.get_process_id() == pid:
-            return application
-    return None
-
-
 def by(root, role, name):
     return next((n for n in walk(root) if n.get_role_name() == role and n.get_name() == name), None)
 
 
-def press(root, name):
+def click(root, name):
     button = by(root, "push button", name)
     check(button is not None, f"no push button {name!r}")
     button.do_action(0)
-
-
-def press_with_control(letter):
-    control = 1 << Atspi.ModifierType.CONTROL
-    Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    Atspi.generate_keyboard_event(ord(letter), None, Atspi.KeySynthType.SYM)
-    Atspi.generate_keyboard_event(control, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
 
 
 def read_figures(window):
@@ -202,8 +146,7 @@ def main():
     for kind in ("object:property-change", "object:value-changed", "object:state-changed:showing"):
         listener.register(kind)
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([program], env=environment)
+    process = start_program(program)
     application = None
     try:
         application = wait_for("the program", lambda: find_application(process.pid))
@@ -216,10 +159,10 @@ def main():
               "a control inside the main window is announced as a frame or filler")
         compare("start", window)
 
-        press(window, "Добавить деревню")
+        click(window, "Добавить деревню")
         compare("after +", window)
 
-        press(window, "Диктатура")
+        click(window, "Диктатура")
         dialog = wait_for("the Dictatorship dialog",
                           lambda: by(application, "dialog", "Построить здание Диктатуры"))
         combo = next((n for n in walk(dialog) if n.get_role_name() == "combo box"), None)
@@ -229,15 +172,15 @@ def main():
         check(combo is None or combo.get_description() == "", "the list repeats the dialog's caption")
         wait_for("the list with the keyboard focus", lambda: combo.get_state_set().contains(Atspi.StateType.FOCUSED))
         for _ in range(3):
-            Atspi.generate_keyboard_event(DOWN, None, Atspi.KeySynthType.SYM)
+            press("Down")
         wait_for("the third building in the list", lambda: combo.get_name() == "Каторга ")
-        press(dialog, "Построить")
+        click(dialog, "Построить")
         compare("after one build", window)
 
         # From the dialog, where the focus still is.
-        press_with_control("z")
+        press("ctrl+z")
         compare("after undo", window)
-        press_with_control("y")
+        press("ctrl+y")
         compare("after redo", window)
 
         # Orca 43 fails on the description change that Qt 6.4 sends.
@@ -249,14 +192,10 @@ def main():
         try:
             tree = describe(application) if application is not None else []
         finally:
-            process.kill()
-            process.wait()
+            stop(process)
 
     print("\n".join(tree))
-    if failures:
-        print("FAIL:", *failures, sep="\n  ")
-        return 1
-    return 0
+    return report()
 
 if __name__ == "__main__":
     sys.exit(main())

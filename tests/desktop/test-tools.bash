@@ -1,0 +1,165 @@
+# SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the tests' scripts, under Wine or not: waiting on a condition
+# with a time limit, counting failures, reading what start-desktop wrote down,
+# finding a program's window and reading its frame on the screen, and where
+# Wine is. Nothing here waits for a fixed time: a busy machine only makes a
+# wait longer.
+
+# wait_until SECONDS COMMAND...: whether the command succeeds within the time,
+# tried every tenth of a second.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# check_that WHAT COMMAND...: counts a failure, and says what failed, when the
+# command does not succeed; the script goes on. end_of_checks ends the
+# script with the count.
+failures=0
+check_that() {
+  local what=$1
+  shift
+  "$@" || fail_check "$what"
+}
+fail_check() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+end_of_checks() {
+  ((failures == 0)) || { echo "$failures failure(s)" >&2; exit 1; }
+}
+
+# desktop_value STATE NAME: what start-desktop recorded as NAME.
+desktop_value() {
+  sed -n "s/^$2=//p" "$1"
+}
+
+# use_desktop STATE: what follows runs on that desktop.
+use_desktop() {
+  export DISPLAY DBUS_SESSION_BUS_ADDRESS
+  DISPLAY=$(desktop_value "$1" DISPLAY)
+  DBUS_SESSION_BUS_ADDRESS=$(desktop_value "$1" DBUS_SESSION_BUS_ADDRESS)
+}
+
+# visible_window NAME: the id of the newest visible window so named.
+visible_window() {
+  local window
+  window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
+  [[ -n $window ]] && echo "$window"
+}
+
+# wait_for_window NAME PID: the id of the visible window so named, once the
+# process PID shows one; fails when the process ends first, or after a
+# minute (Wine and Qt both start cold on the test desktop).
+wait_for_window() {
+  local deadline=$((SECONDS + 60))
+  while ((SECONDS < deadline)); do
+    visible_window "$1" && return 0
+    kill -0 "$2" 2>/dev/null || { echo "the program ended without a window named $1" >&2; return 1; }
+    sleep 0.2
+  done
+  echo "no window named $1 after a minute" >&2
+  return 1
+}
+
+# has_ended PID: whether the process is gone.
+has_ended() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# wait_for_exit PID: whether the process ends within ten seconds.
+wait_for_exit() {
+  wait_until 10 has_ended "$1"
+}
+
+# is_active WINDOW: whether the window manager has made the window active.
+is_active() {
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
+}
+
+# activate WINDOW: makes the window active and waits until it is, so that a
+# key sent next reaches it.
+activate() {
+  xdotool windowactivate "$1" 2>/dev/null
+  wait_until 10 is_active "$1" || { echo "window $1 did not become active" >&2; return 1; }
+}
+
+# outer_frame WINDOW: "X Y WIDTH HEIGHT" of what the screen shows of it, the
+# frame the window manager drew around it included.
+outer_frame() {
+  local info extents left=0 right=0 top=0 bottom=0
+  info=$(xwininfo -id "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+  if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
+    left=${BASH_REMATCH[1]} right=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]} bottom=${BASH_REMATCH[4]}
+  fi
+  local x y width height
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# frame_is WINDOW "X Y WIDTH HEIGHT": whether its outer frame is that.
+frame_is() {
+  [[ $(outer_frame "$1") == "$2" ]]
+}
+
+# settled_frame WINDOW: its outer frame once the window manager has framed it
+# and stopped moving it: the same twice in a row, a tenth of a second apart.
+settled_frame() {
+  local last= frame
+  for _ in $(seq 100); do
+    if xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
+      frame=$(outer_frame "$1")
+      [[ $frame == "$last" ]] && { echo "$frame"; return 0; }
+      last=$frame
+    fi
+    sleep 0.1
+  done
+  outer_frame "$1"
+}
+
+# screen_size: "WIDTH HEIGHT" of the X screen.
+screen_size() {
+  xdpyinfo | sed -n 's/.*dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p'
+}
+
+# is_centred "X Y WIDTH HEIGHT" SCREEN_WIDTH SCREEN_HEIGHT: whether the frame
+# stands in the middle of the screen to within a pixel, as a frame of odd
+# size must.
+is_centred() {
+  local x y width height
+  read -r x y width height <<<"$1"
+  local off_x=$((2 * x + width - $2)) off_y=$((2 * y + height - $3))
+  ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2))
+}
+
+# Debian puts Wine's own programs here; the wine64 loader runs a 64-bit
+# program without the wrapper that looks for 32-bit support first.
+wine64=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+# use_wine WINE_DIR: what follows runs in the Wine prefix in WINE_DIR, on the
+# desktop that start-wine started there if it is up.
+# Wine's menu builder stays off: it would copy the prefix's Start-menu
+# entries into this machine's own menus.
+use_wine() {
+  export WINEPREFIX=$1/prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=winemenubuilder.exe=d
+  if [[ -f $1/desktop.state ]]; then
+    use_desktop "$1/desktop.state"
+  fi
+}
+
+# wine_path WINE_DIR 'C:\WINDOWS\PATH': where that file is on this machine.
+wine_path() {
+  local path=${2//\\//}
+  printf '%s/prefix/drive_%s%s\n' "$1" "$(tr 'A-Z' 'a-z' <<<"${path:0:1}")" "${path:2}"
+}
