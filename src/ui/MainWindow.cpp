@@ -3,8 +3,8 @@
 
 #include "MainWindow.h"
 
-#include "BranchGauge.h"
 #include "Bevel.h"
+#include "BranchGauge.h"
 #include "CaptionFit.h"
 #include "ContactAddress.h"
 #include "FigureLabel.h"
@@ -50,8 +50,8 @@ enum class Role {
 struct ControlRow {
   const char* name = nullptr;
   Role role = Role::Bevel;
-  int index = 0;  // the branch or the figure, for the roles that have one
-  QRect geometry;  // a label's width follows its text
+  int index = 0;             // the branch or the figure, for the roles that have one
+  QRect geometry;            // a label's width follows its text
   std::string_view caption;  // for the roles whose caption is not a branch's or a figure's
 };
 

@@ -4,8 +4,8 @@
 #include "ShowMessage.h"
 
 #include "ApplicationTitle.h"
-#include "desktop/KeptInSight.h"
 #include "WindowFont.h"
+#include "desktop/KeptInSight.h"
 #include "desktop/WindowPlace.h"
 
 #include <QApplication>

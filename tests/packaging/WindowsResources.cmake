@@ -5,8 +5,10 @@
 # from the compiled resources and from the packed .exe alike.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
-# The copyright line of a version record, the program's or its installer's.
-set(ZORBEL_LEGAL_COPYRIGHT "VALUE \"LegalCopyright\", L\"\\251 2026 The Zorbel-Counter authors. GPL-3.0-or-later\"")
+# The copyright line of a version record, the program's or its installer's,
+# as windres writes it: the sign as an escape. COPYRIGHT is the build's.
+string(REPLACE "©" "\\251" ZORBEL_LEGAL_COPYRIGHT "${COPYRIGHT}")
+set(ZORBEL_LEGAL_COPYRIGHT "VALUE \"LegalCopyright\", L\"${ZORBEL_LEGAL_COPYRIGHT}\"")
 
 # expect_program_resources(DECOMPILED VERSION WHAT): the icon, the manifest,
 # and the version record in Russian, with its copyright.

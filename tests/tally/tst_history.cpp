@@ -287,7 +287,8 @@ void TestHistory::tenThousandStepsBackToTheStart()
     // Mostly builds, so that scores grow, and a village or reset now and then.
     const int pick = random.bounded(40);
     if (pick < BranchCount * BuildingsPerBranch) {
-      player.city.Perform(player.display, TStep::Build(static_cast<TBranch>(pick / BuildingsPerBranch), pick % BuildingsPerBranch));
+      player.city.Perform(player.display, TStep::Build(static_cast<TBranch>(pick / BuildingsPerBranch),
+                                                       pick % BuildingsPerBranch));
     } else {
       player.Play(pick == 39 ? "Сброс" : (pick % 2 == 0 ? "+" : "-"));
     }

@@ -5,9 +5,9 @@
 // on Windows, a list is read by its accessible name. The bus test
 // (tests/accessibility) checks what a screen reader on Linux hears.
 
-#include "accessibility/AccessibleRoles.h"
 #include "ProgramUnderTest.h"
 #include "Utf8.h"
+#include "accessibility/AccessibleRoles.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BuildingCatalogue.h"
-#include "desktop/FrameFitter.h"
 #include "Gauge.h"
 #include "ProgramUnderTest.h"
 #include "Utf8.h"
+#include "desktop/FrameFitter.h"
 
 #include <QApplication>
 #include <QLineEdit>

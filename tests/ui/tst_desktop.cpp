@@ -11,6 +11,7 @@
 #include "Gauge.h"
 #include "ProgramUnderTest.h"
 #include "TwoMonitors.h"
+#include "WhenBoxShows.h"
 #include "WindowManager.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -71,44 +73,19 @@ TBuildingForm& ShowForm(ProgramUnderTest& program, TBranch branch)
   return form;
 }
 
-// Runs the check on the next modal box once the window manager has framed
-// and shown it, then closes it; for the click that opens the box.
-class WhenBoxShows {
-public:
-  explicit WhenBoxShows(std::function<void(QMessageBox&)> check)
-      : m_check(std::move(check))
-  {
-    Poll(500);
-  }
-  bool ran = false;
-
-private:
-  void Poll(int triesLeft)
-  {
-    QTimer::singleShot(10, &m_owner, [this, triesLeft] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      // Qt's own idea of a box's frame is not always brought up to date.
-      const bool framed = box != nullptr && box->windowHandle()->isExposed() && box->isActiveWindow() &&
-                          !WindowManager::Frame(*box).isNull();
-      if (!framed) {
-        if (triesLeft > 0) {
-          Poll(triesLeft - 1);
-        } else if (box != nullptr) {
-          box->done(QMessageBox::Ok);
-        }
-        return;
-      }
-      // Lets a late move from the window manager, and the first paint, land first.
-      QTest::qWait(50);
-      m_check(*box);
-      ran = true;
-      box->done(QMessageBox::Ok);
-    });
-  }
-
-  std::function<void(QMessageBox&)> m_check;
-  QObject m_owner;
-};
+// Whether the window manager has framed the box, shown it, made it active and
+// stopped moving it: its outer frame the same at two looks in a row.
+WhenBoxShows::Ready Framed()
+{
+  return [last = QRect()](QMessageBox& box) mutable {
+    // Qt's own idea of a box's frame is not always brought up to date.
+    if (!box.windowHandle()->isExposed() || !box.isActiveWindow() || WindowManager::Frame(box).isNull()) {
+      return false;
+    }
+    const QRect frame = WindowManager::OuterFrame(box);
+    return std::exchange(last, frame) == frame;
+  };
+}
 
 }  // namespace
 
@@ -288,9 +265,9 @@ void RefuseFourthVillage(ProgramUnderTest& program, const QRect& screen,
   for (int village = 0; village < 3; ++village) {
     program.Click("Button8");
   }
-  WhenBoxShows look(check);
+  const WhenBoxShows look(check, Qt::Key_Return, Framed());
   program.Click("Button8");
-  QVERIFY(look.ran);
+  QVERIFY(look.looked);
 }
 
 QRect ScreenOfTheActiveWindow()
@@ -351,19 +328,21 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
   PlaceMainWindow(program, {100, 100});
   bool transientForMainWindow = false;
   QStringList cameBack;
-  WhenBoxShows look([&](QMessageBox& box) {
-    transientForMainWindow = box.windowHandle()->transientParent() == program.MForm().windowHandle();
-    // By the box's own title bar, where it has the button, and by the main window's.
-    for (QWidget* minimised : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&program.MForm())}) {
-      WindowManager::Minimise(*minimised);
-      QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
-      QTRY_VERIFY(!program.MForm().isMinimized());
-      QTRY_VERIFY(WindowManager::IsActive(box));
-      cameBack << minimised->objectName();
-    }
-  });
+  const WhenBoxShows look(
+      [&](QMessageBox& box) {
+        transientForMainWindow = box.windowHandle()->transientParent() == program.MForm().windowHandle();
+        // By the box's own title bar, where it has the button, and by the main window's.
+        for (QWidget* minimised : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&program.MForm())}) {
+          WindowManager::Minimise(*minimised);
+          QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
+          QTRY_VERIFY(!program.MForm().isMinimized());
+          QTRY_VERIFY(WindowManager::IsActive(box));
+          cameBack << minimised->objectName();
+        }
+      },
+      Qt::Key_Return, Framed());
   program.Click("Button1");
-  QVERIFY(look.ran);
+  QVERIFY(look.looked);
   QVERIFY(transientForMainWindow);
   QCOMPARE(cameBack, QStringList({"MessageBox", "MForm"}));
 }
@@ -378,9 +357,9 @@ void TestDesktop::refusalBoxesLeaveNothingBehind()
   // with Enter.
   const auto refuse = [&](int times) {
     for (int box = 0; box < times; ++box) {
-      WhenBoxShows close([](QMessageBox&) {});
+      const WhenBoxShows close([](QMessageBox&) {}, Qt::Key_Return, Framed());
       program.Click("Button1");
-      QVERIFY(close.ran);
+      QVERIFY(close.looked);
     }
   };
   refuse(20);

@@ -10,8 +10,8 @@
 #include "BuildingCatalogue.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
-#include "ModalBoxCloser.h"
 #include "ProgramUnderTest.h"
+#include "WhenBoxShows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,13 +55,13 @@ QString TakeAStep(ProgramUnderTest& program, QRandomGenerator& random)
   case 3:
   case 4: {
     // A refusal box may open; it is closed with Enter.
-    ModalBoxCloser box;
+    const WhenBoxShows box([](QMessageBox&) {});
     program.Click("Button8");
     return "+";
   }
   case 5:
   case 6: {
-    ModalBoxCloser box(Qt::Key_Escape);
+    const WhenBoxShows box([](QMessageBox&) {}, Qt::Key_Escape);
     program.Click("Button1");
     return "-";
   }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Gauge.h"
-#include "ModalBoxCloser.h"
 #include "ProgramIcon.h"
 #include "ProgramUnderTest.h"
+#include "WhenBoxShows.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -226,21 +226,36 @@ void TestMainWindow::villagesStopAtTheirLimits()
   for (int press = 1; press < presses; ++press) {
     program.Click(qPrintable(button));
   }
-  ModalBoxCloser box(closingKey);
+  QString title;
+  QString text;
+  bool hadIcon = true;
+  Qt::WindowModality modality = Qt::NonModal;
+  qsizetype buttonCount = 0;
+  QFontInfo textFace{QFont()};
+  WhenBoxShows box(
+      [&](QMessageBox& shown) {
+        title = shown.windowTitle();
+        text = shown.text();
+        hadIcon = shown.icon() != QMessageBox::NoIcon;
+        modality = shown.windowModality();
+        buttonCount = shown.buttons().size();
+        textFace = QFontInfo(shown.findChild<QLabel*>("qt_msgbox_label")->font());
+      },
+      closingKey);
   program.Click(qPrintable(button));
 
-  QVERIFY(box.closed);
+  QVERIFY(box.looked);
   QVERIFY(box.closedByKey);
-  QCOMPARE(box.text, message);
-  QCOMPARE(box.title, "tst_mainwindow");
-  QVERIFY(!box.hadIcon);
+  QCOMPARE(text, message);
+  QCOMPARE(title, "tst_mainwindow");
+  QVERIFY(!hadIcon);
   // Every window of the program, building forms included, waits for it.
-  QCOMPARE(box.modality, Qt::ApplicationModal);
-  QCOMPARE(box.buttonCount, 1);
+  QCOMPARE(modality, Qt::ApplicationModal);
+  QCOMPARE(buttonCount, 1);
   // In the windows' own face, not the system's message face.
   const QFontInfo windowsFace(program.MForm().font());
-  QCOMPARE(box.textFace.family(), windowsFace.family());
-  QCOMPARE(box.textFace.pixelSize(), windowsFace.pixelSize());
+  QCOMPARE(textFace.family(), windowsFace.family());
+  QCOMPARE(textFace.pixelSize(), windowsFace.pixelSize());
   QCOMPARE(program.LabelText("Label12"), villages);
   QCOMPARE(program.LabelText("Label13"), green);
 }

@@ -4,8 +4,8 @@
 // Where a hidden building form goes when it is shown, on the two monitors of
 // tests/desktop: LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it.
 
-#include "desktop/Placement.h"
 #include "TwoMonitors.h"
+#include "desktop/Placement.h"
 
 #include <QTest>
 
