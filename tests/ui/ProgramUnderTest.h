@@ -21,8 +21,8 @@ struct ProgramUnderTest {
   ProgramUnderTest()
   {
     windows->MForm.show();
-    for (int wait = 0; wait < 200 && FormWindows().size() < BranchCount; ++wait) {
-      QTest::qWait(5);
+    if (!QTest::qWaitFor([] { return FormWindows().size() == BranchCount; }, 30'000)) {
+      qWarning("the building forms were not made within 30 s");
     }
   }
 

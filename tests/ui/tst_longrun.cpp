@@ -7,9 +7,11 @@
 // test's own: a stack of the records before each change. Set
 // ZORBEL_LONGRUN_SEED to replay a sequence; a failure names its seed.
 
+#include "BranchGauge.h"
 #include "BuildingCatalogue.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
+#include "Operations.h"
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
 
@@ -93,6 +95,7 @@ QString Figure(const ProgramUnderTest& program, long double value)
 void TestLongRun::invariantsHoldThroughoutAPlayersEvening()
 {
   const quint32 seed = Seed();
+  qInfo("seed %u (ZORBEL_LONGRUN_SEED=%u replays it)", seed, seed);
   QRandomGenerator random(seed);
   ProgramUnderTest program;
   const qsizetype windows = QApplication::topLevelWidgets().size();
@@ -120,11 +123,13 @@ void TestLongRun::invariantsHoldThroughoutAPlayersEvening()
 
     for (TBranch branch : AllBranches) {
       const auto* gauge = program.MForm().findChild<TGauge*>(QStringLiteral("Gauge%1").arg(branch + 1));
-      QVERIFY2(gauge->Progress() == std::clamp(tally.BranchScore[branch], 0, 10), qPrintable(where));
+      QVERIFY2(gauge->Progress() == std::clamp(tally.BranchScore[branch], GaugeMinValue, GaugeMaxValue),
+               qPrintable(where));
     }
-    QVERIFY2(tally.Villages >= 0 && tally.Villages <= 3, qPrintable(where));
+    QVERIFY2(tally.Villages >= 0 && tally.Villages <= MaxVillages, qPrintable(where));
     QVERIFY2(program.LabelText("Label12") == Figure(program, tally.Villages), qPrintable(where));
-    QVERIFY2(tally.GreenProductivity == tally.Villages * (5 + tally.VillageBonus), qPrintable(where));
+    QVERIFY2(tally.GreenProductivity == tally.Villages * (GreenPerVillage + tally.VillageBonus),
+             qPrintable(where));
     QVERIFY2(program.LabelText("Label13") == Figure(program, tally.GreenProductivity), qPrintable(where));
     QVERIFY2(program.LabelText("Label14") == Figure(program, tally.GreyProductivity), qPrintable(where));
     QVERIFY2(program.LabelText("Label15") == Figure(program, tally.RiotPercent), qPrintable(where));
