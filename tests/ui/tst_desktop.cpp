@@ -126,9 +126,10 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
   QTest::addColumn<QPoint>("mainWindowAt");
   QTest::addColumn<QPoint>("shownAt");
 
-  QTest::newRow("same monitor: designed place") << QPoint() << false << QPoint(400, 300) << QPoint(303, 124);
+  const QPoint designed = FormLayouts[brDictatorship].frame.topLeft();
+  QTest::newRow("same monitor: designed place") << QPoint() << false << QPoint(400, 300) << designed;
   QTest::newRow("other monitor: same offset") << QPoint() << false << QPoint(RightMonitor.left() + 400, 300)
-                                              << QPoint(RightMonitor.left() + 303, 124);
+                                              << designed + QPoint(RightMonitor.left(), 0);
   QTest::newRow("same monitor: where it was left")
       << QPoint(RightMonitor.left() + 50, 700) << false << QPoint(RightMonitor.left() + 400, 300)
       << QPoint(RightMonitor.left() + 50, 700);

@@ -4,6 +4,7 @@
 // Where a hidden building form goes when it is shown, on the two monitors of
 // tests/desktop: LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it.
 
+#include "FormLayouts.h"
 #include "TwoMonitors.h"
 #include "desktop/Placement.h"
 
@@ -20,7 +21,9 @@ private slots:
 
 namespace {
 
-constexpr QSize Form1{279, 162};
+// Form1, as designed.
+constexpr QRect Form1 = FormLayouts[brDictatorship].frame;
+constexpr QPoint Designed = Form1.topLeft();
 
 }  // namespace
 
@@ -35,10 +38,10 @@ void TestPlacement::hiddenFormComesOntoTheActiveMonitor_data()
   const QRect onLeft(400, 300, 597, 319);
   const QRect onRight(RightMonitor.left() + 400, 300, 597, 319);
   QTest::newRow("one monitor: stays")
-      << QList<QRect>{LeftMonitor} << QPoint(303, 124) << QRect(900, 700, 597, 319) << QPoint(303, 124);
-  QTest::newRow("same monitor: stays") << two << QPoint(303, 124) << onLeft << QPoint(303, 124);
+      << QList<QRect>{LeftMonitor} << Designed << QRect(900, 700, 597, 319) << Designed;
+  QTest::newRow("same monitor: stays") << two << Designed << onLeft << Designed;
   QTest::newRow("other monitor: same offset")
-      << two << QPoint(303, 124) << onRight << QPoint(RightMonitor.left() + 303, 124);
+      << two << Designed << onRight << Designed + QPoint(RightMonitor.left(), 0);
   QTest::newRow("kept within the right edge") << two << QPoint(RightMonitor.left() + 1000, 100) << onLeft
                                               << QPoint(LeftMonitor.right() + 1 - Form1.width(), 100);
   QTest::newRow("kept within the bottom edge") << two << QPoint(RightMonitor.left() + 100, 850) << onLeft
@@ -60,7 +63,7 @@ void TestPlacement::hiddenFormComesOntoTheActiveMonitor()
   QFETCH(QRect, activeWindow);
   QFETCH(QPoint, shownAt);
 
-  QCOMPARE(FrameShownOnActiveMonitor(QRect(formAt, Form1), activeWindow, monitors), shownAt);
+  QCOMPARE(FrameShownOnActiveMonitor(QRect(formAt, Form1.size()), activeWindow, monitors), shownAt);
 }
 
 void TestPlacement::centresTheFrame()
