@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace WindowManager {
@@ -63,6 +64,20 @@ inline QStringList AllowedActions(const QWidget& window)
 inline bool IsActive(const QWidget& window)
 {
   return Run("xdotool", {"getactivewindow"}).trimmed() == WindowId(window);
+}
+
+// Whether the window is active at three looks, a tenth of a second apart.
+inline bool StaysActive(const QWidget& window)
+{
+  for (int look = 0; look < 3; ++look) {
+    if (look > 0) {
+      QTest::qWait(100);
+    }
+    if (!IsActive(window)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // As the minimise button of the window's title bar.

@@ -338,6 +338,9 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
           QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
           QTRY_VERIFY(!program.MForm().isMinimized());
           QTRY_VERIFY(WindowManager::IsActive(box));
+          // As a player would, the next click comes once the window manager
+          // has finished restoring: the box still active a moment later.
+          QTRY_VERIFY(WindowManager::StaysActive(box));
           cameBack << minimised->objectName();
         }
       },
