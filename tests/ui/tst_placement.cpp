@@ -6,6 +6,7 @@
 
 #include "FormLayouts.h"
 #include "TwoMonitors.h"
+#include "desktop/FrameFitter.h"
 #include "desktop/Placement.h"
 
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
   void hiddenFormComesOntoTheActiveMonitor_data();
   void hiddenFormComesOntoTheActiveMonitor();
   void centresTheFrame();
+  void onlyAPossibleFrameIsUsed_data();
+  void onlyAPossibleFrameIsUsed();
 };
 
 namespace {
@@ -70,6 +73,29 @@ void TestPlacement::centresTheFrame()
 {
   QCOMPARE(CentredOn(QRect(0, 0, 832, 624), QSize(432, 124)), QPoint(200, 250));
   QCOMPARE(CentredOn(RightMonitor, QSize(280, 100)), QPoint(RightMonitor.left() + 500, 462));
+}
+
+void TestPlacement::onlyAPossibleFrameIsUsed_data()
+{
+  QTest::addColumn<QMargins>("margins");
+  QTest::addColumn<bool>("possible");
+
+  // The refusal box, 158 x 108 inside its frame.
+  QTest::newRow("openbox's frame") << QMargins(1, 20, 1, 5) << true;
+  QTest::newRow("Wine's frame, as Windows draws it") << QMargins(4, 23, 4, 4) << true;
+  QTest::newRow("a title bar alone") << QMargins(0, 37, 0, 0) << true;
+  QTest::newRow("not known yet") << QMargins() << false;
+  QTest::newRow("KWin at the first expose: negative") << QMargins(0, 0, -157, -70) << false;
+  QTest::newRow("wider than the window") << QMargins(80, 20, 80, 5) << false;
+  QTest::newRow("taller than the window") << QMargins(1, 100, 1, 9) << false;
+}
+
+void TestPlacement::onlyAPossibleFrameIsUsed()
+{
+  QFETCH(QMargins, margins);
+  QFETCH(bool, possible);
+
+  QCOMPARE(CanBeAFrame(margins, QSize(158, 108)), possible);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

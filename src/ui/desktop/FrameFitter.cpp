@@ -9,6 +9,14 @@
 
 namespace {
 
+// The frame the platform reports for the window, null where it is not known or
+// cannot be one.
+QMargins ReportedFrame(const QWidget& window)
+{
+  const QMargins reported = FrameMargins(&window);
+  return CanBeAFrame(reported, window.size()) ? reported : QMargins();
+}
+
 // Lives on the window until its first frame is known.
 class TFrameFitter : public QObject {
 public:
@@ -26,7 +34,7 @@ protected:
   {
     QWindow* handle = m_window.windowHandle();
     if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
-      const QMargins drawn = FrameMargins(&m_window);
+      const QMargins drawn = ReportedFrame(m_window);
       if (!drawn.isNull()) {
         if (drawn != m_guessed && !m_window.isMaximized()) {
           m_window.setGeometry(m_clientArea(drawn));
@@ -45,6 +53,14 @@ private:
 
 }  // namespace
 
+bool CanBeAFrame(const QMargins& margins, const QSize& window)
+{
+  const bool noneNegative =
+      margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+  return noneNegative && !margins.isNull() && margins.left() + margins.right() <= window.width() &&
+         margins.top() + margins.bottom() <= window.height();
+}
+
 void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed)
 {
   // The native window is made in its place: under metacity, Qt's own figure
@@ -54,7 +70,7 @@ void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const Q
   window.winId();
   // Windows knows a window's frame as soon as the window exists, an X11
   // window manager only once it has framed it.
-  const QMargins known = FrameMargins(&window);
+  const QMargins known = ReportedFrame(window);
   const QMargins margins = known.isNull() ? guessed : known;
   if (margins != guessed) {
     window.setGeometry(clientArea(margins));

@@ -25,3 +25,10 @@ void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const Q
 // The frame the player sees around a window, as the platform reports it; null
 // where it does not know it yet (FrameMargins.cpp, FrameMarginsWindows.cpp).
 [[nodiscard]] QMargins FrameMargins(const QWidget* window);
+
+// Whether a window of that size can have a frame of those margins: none
+// negative, none null, together no larger than the window. KWin reports
+// margins no frame can have at a box's first expose (QMargins(0, 0, -157,
+// -70)); they are taken for a frame not known yet (tst_placement:
+// onlyAPossibleFrameIsUsed).
+[[nodiscard]] bool CanBeAFrame(const QMargins& margins, const QSize& window);
