@@ -20,11 +20,38 @@ void Append(std::string& utterance, std::string_view part)
   utterance += part;
 }
 
+// The step as a voice can say it: "плюс деревня" where the menu shows
+// "+ деревня", since a speech synthesiser drops a lone minus.
+std::string SpokenStepName(const TStep& step)
+{
+  switch (step.Kind) {
+  case TStepKind::AddVillage:
+    return "плюс деревня";
+  case TStepKind::RemoveVillage:
+    return "минус деревня";
+  case TStepKind::Build:
+  case TStepKind::Reset:
+    break;
+  }
+  return StepName(step);
+}
+
+// The figure with its caption as a voice can say it: a synthesiser reads the
+// caption's "II-ого" as Latin letters, so the riots are "второго рода", and
+// their unit follows the figure rather than standing in brackets.
+std::string SpokenFigure(TFigure figure, const std::string& text)
+{
+  if (figure == figRiot) {
+    return "Беспорядки второго рода " + text + "%";
+  }
+  return std::string(FigureCaption(figure)) + " " + text;
+}
+
 // "Отменено: Каторга (Диктатура), Диктатура 0%, ...".
 std::string HistoryUtterance(std::string_view done, const TStep& step, const TCityTally& before,
                              const TCityTally& after, std::string_view separator)
 {
-  std::string utterance = std::string(done) + ": " + StepName(step);
+  std::string utterance = std::string(done) + ": " + SpokenStepName(step);
   Append(utterance, DescribeChange(before, after, separator));
   return utterance;
 }
@@ -49,7 +76,7 @@ std::string DescribeChange(const TCityTally& before, const TCityTally& after,
   for (TFigure figure : AllFigures) {
     const std::string text = FormatFigure(FigureValue(after, figure), decimalSeparator);
     if (text != FormatFigure(FigureValue(before, figure), decimalSeparator)) {
-      Append(utterance, std::string(FigureCaption(figure)) + " " + text);
+      Append(utterance, SpokenFigure(figure, text));
     }
   }
   return utterance;
@@ -60,11 +87,10 @@ std::string StepUtterance(const TStep& step, const TCityTally& before, const TCi
 {
   switch (step.Kind) {
   case TStepKind::Build:
-    return DescribeChange(before, after, separator, step.Branch);
+    return StepName(step) + ": " + DescribeChange(before, after, separator, step.Branch);
   case TStepKind::Reset:
     // Only grey productivity is left standing.
-    return StepName(step) + ", " + std::string(FigureCaption(figGrey)) + " " +
-           FormatFigure(after.GreyProductivity, separator);
+    return StepName(step) + ", " + SpokenFigure(figGrey, FormatFigure(after.GreyProductivity, separator));
   case TStepKind::AddVillage:
   case TStepKind::RemoveVillage:
     break;

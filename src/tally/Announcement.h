@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader says once a click has been handled: what changed, in
-// the words the player reads in the window, so that a player who cannot see
-// it keeps recording click by click.
+// the words the player reads in the window, spelt as a voice can say them, so
+// that a player who cannot see it keeps recording click by click.
 #pragma once
 
 #include "Branch.h"
@@ -15,13 +15,15 @@
 #include <string_view>
 
 // Each branch whose score changed, as "Магия 20%", then each figure whose
-// text changed, as "Серая производительность 5", separated by commas. A
-// branch that was built is named first even when its gauge was already full.
+// text changed, as "Серая производительность 5" or "Беспорядки второго рода
+// 0,4%", separated by commas. A branch that was built is named first even
+// when its gauge was already full.
 std::string DescribeChange(const TCityTally& before, const TCityTally& after,
                            std::string_view decimalSeparator, std::optional<TBranch> built = std::nullopt);
 
-// Once the step has been done: the change, a built branch first; for "Сброс"
-// its name and the grey productivity it leaves.
+// Once the step has been done: for a build, what was built and the change,
+// its branch first ("Каторга (Диктатура): Диктатура 20%, ..."); for "Сброс"
+// its name and the grey productivity it leaves; for a village, the change.
 std::string StepUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
                           std::string_view decimalSeparator);
 
