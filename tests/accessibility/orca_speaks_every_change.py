@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What a blind player hears: Orca itself, driven by the keyboard.
+"""What a blind player hears: Orca itself, driven by the keyboard, on a
+Russian desktop (ru_RU.UTF-8, which scripts/setup --test generates).
 
-Starts Orca with preferences of its own and its debug log, then the program,
+Starts Orca beside any other the user runs, with preferences of its own and
+its debug log, then the program,
 and walks a player's journey with the keyboard alone: to "+" and press it
 twice, open the Dictatorship dialog, pick "Каторга " with the arrow keys,
 build it twice quickly, undo, close the dialog, reset, and a refused "-".
@@ -17,6 +19,7 @@ Run it inside a desktop with an X server and the accessibility bus
     orca_speaks_every_change.py PROGRAM WORK_DIR
 """
 
+import gettext
 import os
 import re
 import shutil
@@ -24,7 +27,7 @@ import subprocess
 import sys
 import time
 
-from bus import failures, press, report, start_program, stop, wait_until
+from bus import check, failures, press, report, start_program, stop, wait_until
 
 # Orca beside any the player runs, never in its place.
 ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alongside")
@@ -32,35 +35,64 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
 QUICK = "build twice quickly"
 
+# A Russian desktop, as the player's. Orca says a role in the words of its own
+# catalogue or of the accessibility library's, whichever has it; they are
+# asked here rather than written down, since they change between versions.
+LANGUAGE = "ru"
+LOCALE = "ru_RU.UTF-8"
+CATALOGUES = [gettext.translation(domain, languages=[LANGUAGE], fallback=True) for domain in ("orca", "at-spi2-core")]
+
+
+def said(english):
+    """What Orca says for its English words, in the desktop's language."""
+    for catalogue in CATALOGUES:
+        if catalogue.gettext(english) != english:
+            return catalogue.gettext(english)
+    return english
+
+
+def percent(value):
+    """Orca's own words for a progress bar at that value."""
+    for catalogue in CATALOGUES:
+        words = catalogue.ngettext("%d percent.", "%d percent.", value)
+        if words != "%d percent.":
+            return words % value
+    return f"{value} percent."
+
+
+BUTTON = said("push button")
+NOTICE = said("notification")
+DIALOG = said("dialog")
+EDITABLE_LIST = said("editable combo box")
+
 # Each step: what the player does, the phrases Orca must say (each once),
 # and what it must not say. Every change is said as a notification.
 JOURNEY = [
-    ("to +", ["Tab"] * 8, ["Добавить деревню push button"], []),
+    ("to +", ["Tab"] * 8, [f"Добавить деревню {BUTTON}"], []),
     ("press + with Space", ["space"],
-     ["notification Количество деревень 1, Зелёная производительность 5"], []),
+     [f"{NOTICE} Количество деревень 1, Зелёная производительность 5"], []),
     ("press + with Enter", ["Return"],
-     ["notification Количество деревень 2, Зелёная производительность 10"], []),
-    ("back to Диктатура", ["shift+Tab"] * 8, ["Диктатура push button"], []),
+     [f"{NOTICE} Количество деревень 2, Зелёная производительность 10"], []),
+    ("back to Диктатура", ["shift+Tab"] * 8, [f"Диктатура {BUTTON}"], []),
     ("open its dialog", ["space"],
-     ["Построить здание Диктатуры dialog", "Здание editable combo box", "Выбери здание"], []),
-    ("pick the first building", ["Down"], ["notification Тюрьма"], []),
-    ("pick the second", ["Down"], ["notification Казарма"], []),
-    ("pick the third", ["Down"], ["notification Каторга"], []),
-    ("to Построить", ["Tab"], ["Построить push button"], []),
+     [f"Построить здание Диктатуры {DIALOG}", f"Здание {EDITABLE_LIST}", "Выбери здание"], []),
+    ("pick the first building", ["Down"], [f"{NOTICE} Тюрьма"], []),
+    ("pick the second", ["Down"], [f"{NOTICE} Казарма"], []),
+    ("pick the third", ["Down"], [f"{NOTICE} Каторга"], []),
+    ("to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
     (QUICK, ["space", "space"],
-     ["notification Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5",
-      "notification Каторга (Диктатура): Диктатура 40%, Зелёная производительность 18, "
-      "Серая производительность 10"],
-     ["percent"]),
+     [f"{NOTICE} Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5",
+      f"{NOTICE} Каторга (Диктатура): Диктатура 40%, Зелёная производительность 18, Серая производительность 10"],
+     [percent(20), percent(40)]),
     ("undo", ["ctrl+z"],
-     ["notification Отменено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 14, "
+     [f"{NOTICE} Отменено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 14, "
       "Серая производительность 5"], []),
-    ("close the dialog", ["Tab", "space"], ["Диктатура push button"], []),
-    ("to Сброс", ["Tab"] * 9, ["Сброс push button"], []),
-    ("reset", ["space"], ["notification Сброс, Серая производительность 15"], []),
-    ("to -", ["shift+Tab"] * 2, ["Убрать деревню push button"], []),
-    ("a refused -", ["space"], ["А меньше уже некуда!"], ["notification"]),
-    ("close the refusal", ["Return"], [], ["notification"]),
+    ("close the dialog", ["Tab", "space"], [f"Диктатура {BUTTON}"], []),
+    ("to Сброс", ["Tab"] * 9, [f"Сброс {BUTTON}"], []),
+    ("reset", ["space"], [f"{NOTICE} Сброс, Серая производительность 15"], []),
+    ("to -", ["shift+Tab"] * 2, [f"Убрать деревню {BUTTON}"], []),
+    ("a refused -", ["space"], ["А меньше уже некуда!"], [NOTICE]),
+    ("close the refusal", ["Return"], [], [NOTICE]),
 ]
 
 # Orca loads this from its preferences: its debug log, buffered otherwise,
@@ -137,8 +169,11 @@ def main():
     with open(os.path.join(work, "prefs", "orca-customizations.py"), "w", encoding="utf-8") as customizations:
         customizations.write(FLUSH_THE_LOG)
     log = OrcaLog(os.path.join(work, "orca.log"))
-    # English role names, whatever the machine's language.
-    environment = dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8")
+    environment = dict(os.environ, LANGUAGE=LANGUAGE, LC_ALL=LOCALE)
+    # The role words must be the desktop's own, not English left in place.
+    for english, words in (("push button", BUTTON), ("notification", NOTICE), ("dialog", DIALOG),
+                           ("editable combo box", EDITABLE_LIST), ("20 percent.", percent(20))):
+        check(words != english, f"Orca has no {LANGUAGE} words for {english!r}")
     orca = application = None
     try:
         orca = subprocess.Popen(
