@@ -5,6 +5,7 @@
 
 #include "BuildingCatalogue.h"
 #include "CaptionFit.h"
+#include "ContextMenuKey.h"
 #include "UndoKeys.h"
 #include "Utf8.h"
 #include "WindowFont.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -79,6 +81,12 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTa
           &TBuildingForm::BuildClicked);
   connect(CreateButton("Button2", "Отмена", layout.cancelButton, this), &QPushButton::clicked, this,
           &TBuildingForm::CancelClicked);
+  OpenContextMenusWithShiftF10(*this);
+}
+
+void TBuildingForm::contextMenuEvent(QContextMenuEvent* event)
+{
+  emit ContextMenuRequested(event->globalPos());
 }
 
 void TBuildingForm::Show()

@@ -25,6 +25,14 @@ public:
   // the active window.
   void Show();
 
+signals:
+  // Right-click, the Menu key or Shift+F10 anywhere but in the list, which
+  // has its own edit menu.
+  void ContextMenuRequested(const QPoint& globalPlace);
+
+protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
 private slots:
   void BuildClicked();
   void CancelClicked();

@@ -7,6 +7,7 @@
 #include "BranchGauge.h"
 #include "CaptionFit.h"
 #include "ContactAddress.h"
+#include "ContextMenuKey.h"
 #include "FigureLabel.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
@@ -26,7 +27,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <span>
 
@@ -278,18 +278,17 @@ void TMForm::CreateHistoryMenu()
   m_historyMenu = new QMenu(this);
   m_historyMenu->setObjectName("HistoryMenu");
   m_historyMenu->addActions({m_undo, m_redo});
-  // The Menu key opens the context menu through the platform; Shift+F10 is
-  // the other key that desktops give it.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this, [this] {
-    const QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
-    m_historyMenu->popup(focused->mapToGlobal(focused->rect().center()));
-  });
+  OpenContextMenusWithShiftF10(*this);
+}
+
+void TMForm::PopUpHistoryMenu(const QPoint& globalPlace)
+{
+  m_historyMenu->popup(globalPlace);
 }
 
 void TMForm::contextMenuEvent(QContextMenuEvent* event)
 {
-  m_historyMenu->popup(event->globalPos());
+  PopUpHistoryMenu(event->globalPos());
 }
 
 void TMForm::RemoveVillageClicked()

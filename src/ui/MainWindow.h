@@ -35,6 +35,9 @@ public:
   void ShowUndoRedo(const TUndoRedoCaptions& captions) override;
   void Announce(const std::string& utterance) override;
 
+  // The program's menu of undo and redo, wherever it is asked for.
+  void PopUpHistoryMenu(const QPoint& globalPlace);
+
 signals:
   void BuildingFormRequested(TBranch branch);
 

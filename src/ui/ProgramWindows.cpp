@@ -45,5 +45,6 @@ void TProgramWindows::CreateForms()
   }
   for (TBranch branch : AllBranches) {
     m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_city, MForm);
+    connect(m_forms[branch].get(), &TBuildingForm::ContextMenuRequested, &MForm, &TMForm::PopUpHistoryMenu);
   }
 }

@@ -15,6 +15,7 @@
 #include "WindowManager.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -40,6 +41,8 @@ private slots:
   void maximisedFormRestoresAfterHidingAndShowing();
   void enterPressesTheFocusedButtonButNotFromTheList();
   void restoringGivesBackTheActiveWindow();
+  void menuKeyOpensTheMenuOfTheFocusedControl_data();
+  void menuKeyOpensTheMenuOfTheFocusedControl();
   void refusalBoxHasItsTextOnOneLine();
   void refusalBoxIsCentred();
   void refusalBoxOffersNoMinimise();
@@ -253,6 +256,44 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   if (program.MForm().frameGeometry().contains(covered)) {
     QTRY_COMPARE(QApplication::topLevelAt(covered), &program.MForm());
   }
+}
+
+void TestDesktop::menuKeyOpensTheMenuOfTheFocusedControl_data()
+{
+  QTest::addColumn<int>("form");  // -1: the main window, else the branch's form
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<bool>("programMenu");  // false: the list's own edit menu
+
+  QTest::newRow("a button of the main window") << -1 << "Button9" << true;
+  QTest::newRow("Построить in a form") << int(brTrade) << "Button1" << true;
+  QTest::newRow("the form's list: its edit menu") << int(brTrade) << "ComboBox1" << false;
+}
+
+void TestDesktop::menuKeyOpensTheMenuOfTheFocusedControl()
+{
+  QFETCH(int, form);
+  QFETCH(QString, control);
+  QFETCH(bool, programMenu);
+
+  ProgramUnderTest program;
+  PlaceMainWindow(program, {400, 300});
+  QWidget* window = form < 0 ? static_cast<QWidget*>(&program.MForm()) : &ShowForm(program, TBranch(form));
+  QTRY_VERIFY(WindowManager::IsActive(*window));
+  auto* target = window->findChild<QWidget*>(control);
+  target->setFocus();
+  QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+
+  // The key itself, through the X server, as the keyboard sends it.
+  WindowManager::Run("xdotool", {"key", "Menu"});
+
+  auto* menu = program.MForm().findChild<QMenu*>("HistoryMenu");
+  if (programMenu) {
+    QTRY_VERIFY(menu->isVisible());
+  } else {
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QVERIFY(QApplication::activePopupWidget() != menu);
+  }
+  QApplication::activePopupWidget()->close();
 }
 
 namespace {

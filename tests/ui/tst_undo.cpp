@@ -141,37 +141,71 @@ void TestUndo::contextMenuNamesTheSteps()
 
 void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard_data()
 {
+  QTest::addColumn<int>("form");  // -1: the main window, else the branch's form
   QTest::addColumn<QString>("control");
-  QTest::addColumn<bool>("byShiftF10");
+  QTest::addColumn<QString>("how");       // "right-click", "Shift+F10" or "Menu"
+  QTest::addColumn<bool>("programMenu");  // false: the list's own edit menu
 
-  QTest::newRow("right-click on a caption") << "Label9" << false;
-  QTest::newRow("right-click on a gauge") << "Gauge4" << false;
-  QTest::newRow("right-click on a button in the group") << "Button5" << false;
-  QTest::newRow("right-click on the window") << "MForm" << false;
-  QTest::newRow("Shift+F10 on the focused button") << "Button9" << true;
+  QTest::newRow("right-click on a caption") << -1 << "Label9"
+                                            << "right-click" << true;
+  QTest::newRow("right-click on a gauge") << -1 << "Gauge4"
+                                          << "right-click" << true;
+  QTest::newRow("right-click on a button in the group") << -1 << "Button5"
+                                                        << "right-click" << true;
+  QTest::newRow("right-click on the window") << -1 << "MForm"
+                                             << "right-click" << true;
+  QTest::newRow("Shift+F10 on the focused button") << -1 << "Button9"
+                                                   << "Shift+F10" << true;
+  QTest::newRow("Menu key on the focused button") << -1 << "Button9"
+                                                  << "Menu" << true;
+  QTest::newRow("right-click on a form") << int(brMagic) << "Form3"
+                                         << "right-click" << true;
+  QTest::newRow("Shift+F10 on Построить") << int(brMagic) << "Button1"
+                                          << "Shift+F10" << true;
+  QTest::newRow("Menu key on Построить") << int(brMagic) << "Button1"
+                                         << "Menu" << true;
+  QTest::newRow("Shift+F10 in the list: its edit menu") << int(brMagic) << "ComboBox1"
+                                                        << "Shift+F10" << false;
+  QTest::newRow("Menu key in the list: its edit menu") << int(brMagic) << "ComboBox1"
+                                                       << "Menu" << false;
 }
 
 void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
 {
+  QFETCH(int, form);
   QFETCH(QString, control);
-  QFETCH(bool, byShiftF10);
+  QFETCH(QString, how);
+  QFETCH(bool, programMenu);
 
   ProgramUnderTest program;
-  QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
-  QWidget* target = control == "MForm" ? &program.MForm() : program.MForm().findChild<QWidget*>(control);
+  QWidget* window = &program.MForm();
+  if (form >= 0) {
+    program.Click(ProgramUnderTest::BranchButtons[form]);
+    window = &program.Form(TBranch(form));
+  }
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QWidget* target = control == window->objectName() ? window : window->findChild<QWidget*>(control);
   QVERIFY(target != nullptr);
-  if (byShiftF10) {
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
-  } else {
+  if (how == "right-click") {
     const QPoint inside = target->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
     QApplication::sendEvent(target, &event);
+  } else {
+    // Through the window, as the keyboard sends them.
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
   }
 
   QMenu* menu = HistoryMenu(program);
-  QTRY_VERIFY(menu->isVisible());
-  menu->close();
+  if (programMenu) {
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+  } else {
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QVERIFY(QApplication::activePopupWidget() != menu);
+    QApplication::activePopupWidget()->close();
+  }
 }
 
 void TestUndo::menuEntryUndoesAReset()
