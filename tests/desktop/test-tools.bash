@@ -18,15 +18,9 @@ wait_until() {
   done
 }
 
-# check_that WHAT COMMAND...: counts a failure, and says what failed, when the
-# command does not succeed; the script goes on. end_of_checks ends the
-# script with the count.
+# fail_check WHAT: counts a failure and says what failed; the script goes
+# on. end_of_checks ends the script with the count.
 failures=0
-check_that() {
-  local what=$1
-  shift
-  "$@" || fail_check "$what"
-}
 fail_check() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
@@ -105,11 +99,6 @@ outer_frame() {
   width=$(sed -n 's/.*Width: *//p' <<<"$info")
   height=$(sed -n 's/.*Height: *//p' <<<"$info")
   echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-}
-
-# frame_is WINDOW "X Y WIDTH HEIGHT": whether its outer frame is that.
-frame_is() {
-  [[ $(outer_frame "$1") == "$2" ]]
 }
 
 # settled_frame WINDOW: its outer frame once the window manager has framed it
