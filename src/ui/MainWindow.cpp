@@ -120,15 +120,6 @@ QString Caption(const ControlRow& row)
   }
 }
 
-QPushButton* CreateButton(const QString& caption, QWidget* parent)
-{
-  auto* button = new QPushButton(caption, parent);
-  // Enter presses the focused button, as Space does. The window has no
-  // default button.
-  button->setAutoDefault(true);
-  return button;
-}
-
 QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 {
   const QString caption = Caption(row);
@@ -154,9 +145,14 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
   case Role::RemoveVillage:
   case Role::AddVillage:
   case Role::Reset:
-  case Role::Exit:
-    control = CreateButton(caption, parent);
+  case Role::Exit: {
+    auto* button = new QPushButton(caption, parent);
+    // Enter presses the focused button, as Space does. The window has no
+    // default button.
+    button->setAutoDefault(true);
+    control = button;
     break;
+  }
   }
   control->setObjectName(row.name);
   control->setGeometry(row.geometry);
