@@ -33,6 +33,7 @@ public:
   void ShowRefusal(std::string_view) override {}
   void ShowUndoRedo(const TUndoRedoCaptions&) override {}
   void Announce(const std::string&) override {}
+  void KeepTally(const TCityTally&) override {}
 };
 
 std::vector<TStep> RandomClicks()

@@ -19,24 +19,26 @@ void Print(std::FILE* stream, const QString& text)
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(const QStringList& arguments)
+TCommandLine HandleCommandLine(const QStringList& arguments)
 {
   QCommandLineParser parser;
   parser.setApplicationDescription("A tally of the buildings one city of a strategy game erects. "
-                                   "The tally is kept only while the program runs.");
+                                   "A city opened from a file is written back to it after every change.");
+  parser.addPositionalArgument(
+      "city-file", "The city to open; a file that does not exist yet begins an empty city.", "[city-file]");
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
 
   QString error;
   if (!parser.parse(arguments)) {
     error = parser.errorText();
-  } else if (!parser.positionalArguments().isEmpty()) {
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+  } else if (parser.positionalArguments().size() > 1) {
+    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().at(1));
   }
   const QString name = QCoreApplication::applicationName();
   if (!error.isEmpty()) {
     Print(stderr, QStringLiteral("%1: %2\n%3").arg(name, error, parser.helpText()));
-    return UsageError;
+    return {UsageError, {}};
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
     // Only process() lists Qt's own options too; it prints and exits by itself.
@@ -44,11 +46,11 @@ std::optional<int> HandleCommandLine(const QStringList& arguments)
   }
   if (parser.isSet(help)) {
     Print(stdout, parser.helpText());
-    return 0;
+    return {0, {}};
   }
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
-    return 0;
+    return {0, {}};
   }
-  return std::nullopt;
+  return {std::nullopt, parser.positionalArguments().value(0)};
 }

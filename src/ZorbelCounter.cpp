@@ -4,6 +4,7 @@
 // Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
 
 #include "City.h"
+#include "CityKeeper.h"
 #include "CommandLine.h"
 #include "DisplayServer.h"
 #include "ProgramIcon.h"
@@ -28,8 +29,9 @@ int main(int argc, char* argv[])
   QApplication application(argc, argv);
   QApplication::setApplicationName("ZorbelCounter");
   QApplication::setApplicationVersion(ZORBEL_VERSION);
-  if (const std::optional<int> exitCode = HandleCommandLine(QApplication::arguments())) {
-    return *exitCode;
+  const TCommandLine commandLine = HandleCommandLine(QApplication::arguments());
+  if (commandLine.ExitCode) {
+    return *commandLine.ExitCode;
   }
   if (noDisplay) {
     std::fputs(NoDisplayMessage(QApplication::applicationName()).toLocal8Bit().constData(), stderr);
@@ -42,7 +44,13 @@ int main(int argc, char* argv[])
   InstallAccessibleRoles();
 
   TCity city;
-  TProgramWindows windows(city);
+  // Made before the windows and gone after them, so that the city's last
+  // change is written before the program ends.
+  TCityKeeper keeper;
+  TProgramWindows windows(city, keeper);
   windows.MForm.show();
+  if (!commandLine.CityFile.isEmpty()) {
+    windows.MForm.OpenCityAtStart(commandLine.CityFile);
+  }
   return QApplication::exec();
 }

@@ -109,3 +109,18 @@ std::string RedoUtterance(const TStep& step, const TCityTally& before, const TCi
 {
   return HistoryUtterance("Возвращено", step, before, after, separator);
 }
+
+std::string CityOpenedUtterance(std::string_view name)
+{
+  return "Город открыт: " + std::string(name);
+}
+
+std::string CitySavedUtterance()
+{
+  return "Город сохранён";
+}
+
+std::string NewCityUtterance()
+{
+  return "Новый город";
+}

@@ -34,3 +34,10 @@ std::string UndoUtterance(const TStep& step, const TCityTally& before, const TCi
 // Once the step has been done again: "Возвращено: Каторга (Диктатура), ...".
 std::string RedoUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
                           std::string_view decimalSeparator);
+
+// Once a city has been read from its file: "Город открыт: Ромашка".
+std::string CityOpenedUtterance(std::string_view name);
+// Once the player has saved the city in a file of their choice.
+std::string CitySavedUtterance();
+// Once the player has begun a new city, tied to no file.
+std::string NewCityUtterance();

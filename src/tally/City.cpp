@@ -46,6 +46,7 @@ void TCity::Perform(TTallyDisplay& display, const TStep& step)
     m_history.Record(step, before);
     display.Announce(StepUtterance(step, before, m_tally, display.DecimalSeparator()));
     display.ShowUndoRedo(UndoRedoCaptions());
+    display.KeepTally(m_tally);
   }
 }
 
@@ -60,6 +61,7 @@ void TCity::Undo(TTallyDisplay& display)
   ShowWholeTally(m_tally, display);
   display.Announce(UndoUtterance(entry.Step, undone, m_tally, display.DecimalSeparator()));
   display.ShowUndoRedo(UndoRedoCaptions());
+  display.KeepTally(m_tally);
 }
 
 void TCity::Redo(TTallyDisplay& display)
@@ -73,5 +75,14 @@ void TCity::Redo(TTallyDisplay& display)
   const TStep step = m_history.TakeRedo().Step;
   RunStep(m_tally, display, step);
   display.Announce(RedoUtterance(step, before, m_tally, display.DecimalSeparator()));
+  display.ShowUndoRedo(UndoRedoCaptions());
+  display.KeepTally(m_tally);
+}
+
+void TCity::Start(TTallyDisplay& display, const TCityTally& tally)
+{
+  m_tally = tally;
+  m_history = {};
+  ShowWholeTally(m_tally, display);
   display.ShowUndoRedo(UndoRedoCaptions());
 }

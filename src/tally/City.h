@@ -3,7 +3,8 @@
 
 // The one city the windows work on: its tally and its history, and the one
 // place where a click, an undo and a redo run. Each shows what it changed,
-// says it to a screen reader, and gives the menu its new captions.
+// says it to a screen reader, gives the menu its new captions and hands the
+// new record on to be kept.
 #pragma once
 
 #include "CityTally.h"
@@ -23,6 +24,9 @@ public:
   void Undo(TTallyDisplay& display);
   // Does the last undone step again, showing what its operation shows.
   void Redo(TTallyDisplay& display);
+  // Goes on from the given record, as when a city is opened or begun anew:
+  // every figure and gauge shows it, and nothing before it can be undone.
+  void Start(TTallyDisplay& display, const TCityTally& tally);
 
   // The captions of undo and redo for what the history holds now.
   [[nodiscard]] TUndoRedoCaptions UndoRedoCaptions() const;

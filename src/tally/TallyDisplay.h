@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Branch.h"
+#include "CityTally.h"
 #include "Figure.h"
 
 #include <string>
@@ -37,6 +38,9 @@ public:
   // Once a click has changed the tally: what changed, to be spoken at once
   // to a player who cannot see the window.
   virtual void Announce(const std::string& utterance) = 0;
+  // Last, once a change shows: the record as it now is, to be kept wherever
+  // the player keeps the city.
+  virtual void KeepTally(const TCityTally& tally) = 0;
 
 protected:
   TTallyDisplay() = default;

@@ -6,6 +6,7 @@
 #include "Bevel.h"
 #include "BranchGauge.h"
 #include "CaptionFit.h"
+#include "CityFileMenu.h"
 #include "ContactAddress.h"
 #include "ContextMenuKey.h"
 #include "FigureLabel.h"
@@ -104,6 +105,11 @@ constexpr std::array<Qt::GlobalColor, BranchCount> GaugeColors{
 
 constexpr QSize DesignedSize{597, 319};
 
+QString DesignedTitle()
+{
+  return QStringLiteral("Zorbel-Counter by Fenwiq (%1)").arg(ContactAddress);
+}
+
 QString Caption(const ControlRow& row)
 {
   switch (row.role) {
@@ -166,19 +172,20 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 
 }  // namespace
 
-TMForm::TMForm(TCity& city, QWidget* parent)
+TMForm::TMForm(TCity& city, TCityKeeper& keeper, QWidget* parent)
     : QWidget(parent)
     , m_city(city)
+    , m_keeper(keeper)
 {
   setObjectName("MForm");
-  setWindowTitle(QStringLiteral("Zorbel-Counter by Fenwiq (%1)").arg(ContactAddress));
+  ShowCityFile(keeper.FilePath());
   setFont(WindowFont());
   resize(DesignedSize - DesignedFrame);
   CreateControls();
   ConnectControls();
   // After the designed controls, so that it takes no place in their order.
   m_announcer = new TAnnouncer(this);
-  CreateHistoryMenu();
+  CreateProgramMenu();
   ReadDecimalSeparator();
 }
 
@@ -254,7 +261,7 @@ void TMForm::ConnectControls()
   connect(m_exit, &QPushButton::clicked, this, &TMForm::ExitClicked);
 }
 
-void TMForm::CreateHistoryMenu()
+void TMForm::CreateProgramMenu()
 {
   m_undo = new QAction(this);
   m_undo->setObjectName("Undo");
@@ -271,20 +278,37 @@ void TMForm::CreateHistoryMenu()
   connect(m_redo, &QAction::triggered, this, &TMForm::RedoClicked);
   TMForm::ShowUndoRedo(m_city.UndoRedoCaptions());
 
-  m_historyMenu = new QMenu(this);
-  m_historyMenu->setObjectName("HistoryMenu");
-  m_historyMenu->addActions({m_undo, m_redo});
+  m_cityFileMenu = new TCityFileMenu(m_city, m_keeper, *this, *this);
+  connect(&m_keeper, &TCityKeeper::FileChanged, this, &TMForm::ShowCityFile);
+  connect(&m_keeper, &TCityKeeper::SaveFailed, this, [](const QString& message) { ShowMessage(message); });
+
+  m_programMenu = new QMenu(this);
+  m_programMenu->setObjectName("ProgramMenu");
+  m_programMenu->addActions({m_undo, m_redo});
+  m_programMenu->addSeparator();
+  m_programMenu->addActions(m_cityFileMenu->Actions());
   OpenContextMenusWithShiftF10(*this);
 }
 
-void TMForm::PopUpHistoryMenu(const QPoint& globalPlace)
+void TMForm::OpenCityAtStart(const QString& path)
 {
-  m_historyMenu->popup(globalPlace);
+  m_cityFileMenu->OpenAtStart(path);
+}
+
+void TMForm::ShowCityFile(const QString& path)
+{
+  setWindowTitle(path.isEmpty() ? DesignedTitle()
+                                : QStringLiteral("%1 — %2").arg(CityName(path), DesignedTitle()));
+}
+
+void TMForm::PopUpProgramMenu(const QPoint& globalPlace)
+{
+  m_programMenu->popup(globalPlace);
 }
 
 void TMForm::contextMenuEvent(QContextMenuEvent* event)
 {
-  PopUpHistoryMenu(event->globalPos());
+  PopUpProgramMenu(event->globalPos());
 }
 
 void TMForm::RemoveVillageClicked()
@@ -345,6 +369,11 @@ void TMForm::ShowUndoRedo(const TUndoRedoCaptions& captions)
 void TMForm::Announce(const std::string& utterance)
 {
   m_announcer->Say(QString::fromStdString(utterance));
+}
+
+void TMForm::KeepTally(const TCityTally& tally)
+{
+  m_keeper.Keep(tally);
 }
 
 void TMForm::ReadDecimalSeparator()

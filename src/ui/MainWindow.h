@@ -7,6 +7,7 @@
 #pragma once
 
 #include "City.h"
+#include "CityKeeper.h"
 #include "Figure.h"
 #include "TallyDisplay.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TAnnouncer;
+class TCityFileMenu;
 class TFigureLabel;
 class TGauge;
 
@@ -26,7 +28,7 @@ class TMForm : public QWidget, public TTallyDisplay {
   Q_OBJECT
 
 public:
-  explicit TMForm(TCity& city, QWidget* parent = nullptr);
+  TMForm(TCity& city, TCityKeeper& keeper, QWidget* parent = nullptr);
 
   [[nodiscard]] std::string DecimalSeparator() const override { return m_decimalSeparator; }
   void ShowBranchScore(TBranch branch, int score) override;
@@ -34,9 +36,13 @@ public:
   void ShowRefusal(std::string_view message) override;
   void ShowUndoRedo(const TUndoRedoCaptions& captions) override;
   void Announce(const std::string& utterance) override;
+  void KeepTally(const TCityTally& tally) override;
+
+  // The city named on the command line, once the window shows.
+  void OpenCityAtStart(const QString& path);
 
   // The program's menu of undo and redo, wherever it is asked for.
-  void PopUpHistoryMenu(const QPoint& globalPlace);
+  void PopUpProgramMenu(const QPoint& globalPlace);
 
 signals:
   void BuildingFormRequested(TBranch branch);
@@ -52,14 +58,16 @@ private slots:
   void ExitClicked();
   void UndoClicked();
   void RedoClicked();
+  void ShowCityFile(const QString& path);
 
 private:
   void CreateControls();
   void ConnectControls();
-  void CreateHistoryMenu();
+  void CreateProgramMenu();
   void ReadDecimalSeparator();
 
   TCity& m_city;
+  TCityKeeper& m_keeper;
   std::string m_decimalSeparator;
 
   QWidget* m_branchGroup = nullptr;
@@ -76,6 +84,7 @@ private:
   // Undo and redo, from the context menu or by their keys in any window.
   QAction* m_undo = nullptr;
   QAction* m_redo = nullptr;
-  QMenu* m_historyMenu = nullptr;
+  QMenu* m_programMenu = nullptr;
+  TCityFileMenu* m_cityFileMenu = nullptr;
   TAnnouncer* m_announcer = nullptr;
 };

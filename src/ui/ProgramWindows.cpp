@@ -6,8 +6,8 @@
 #include <QEvent>
 #include <QTimer>
 
-TProgramWindows::TProgramWindows(TCity& city)
-    : MForm(city)
+TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
+    : MForm(city, keeper)
     , m_city(city)
 {
   MForm.installEventFilter(this);
@@ -45,6 +45,6 @@ void TProgramWindows::CreateForms()
   }
   for (TBranch branch : AllBranches) {
     m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_city, MForm);
-    connect(m_forms[branch].get(), &TBuildingForm::ContextMenuRequested, &MForm, &TMForm::PopUpHistoryMenu);
+    connect(m_forms[branch].get(), &TBuildingForm::ContextMenuRequested, &MForm, &TMForm::PopUpProgramMenu);
   }
 }

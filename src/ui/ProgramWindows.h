@@ -19,7 +19,7 @@ class TProgramWindows : public QObject {
   Q_OBJECT
 
 public:
-  explicit TProgramWindows(TCity& city);
+  TProgramWindows(TCity& city, TCityKeeper& keeper);
 
   TMForm MForm;
 

@@ -18,11 +18,11 @@
 
 namespace {
 
-// A plain box: the text wrapped at half the screen's width, one OK button,
-// centred on the screen of the window it belongs to.
-class TRefusalBox : public QMessageBox {
+// A plain box: the text wrapped at half the screen's width, centred on the
+// screen of the window it belongs to.
+class TProgramBox : public QMessageBox {
 public:
-  TRefusalBox(const QString& text, QWidget* owner)
+  TProgramBox(const QString& text, QWidget* owner)
       : QMessageBox(owner)
   {
     setObjectName("MessageBox");
@@ -38,12 +38,15 @@ public:
     setFont(WindowFont());
     setIcon(QMessageBox::NoIcon);
     setText(text);
-    setStandardButtons(QMessageBox::Ok);
-    setDefaultButton(QMessageBox::Ok);
-    setEscapeButton(QMessageBox::Ok);
-    // The style's check mark would be cached anew for every box.
-    button(QMessageBox::Ok)->setIcon(QIcon());
     WrapAtHalfTheScreen();
+  }
+
+  // The style's icons would be cached anew for every box.
+  QPushButton* AddPlainButton(const QString& caption, ButtonRole role)
+  {
+    QPushButton* added = addButton(caption, role);
+    added->setIcon(QIcon());
+    return added;
   }
 
 protected:
@@ -73,10 +76,29 @@ private:
 
 }  // namespace
 
+// Each box belongs to the active window, so that the window manager keeps it
+// above and with the program's windows.
 void ShowMessage(const QString& text)
 {
-  // It belongs to the active window, so that the window manager keeps it
-  // above and with the program's windows.
-  TRefusalBox box(text, QApplication::activeWindow());
+  TProgramBox box(text, QApplication::activeWindow());
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
+}
+
+TSaveAnswer AskWhetherToSave(const QString& question)
+{
+  TProgramBox box(question, QApplication::activeWindow());
+  QPushButton* save = box.AddPlainButton("Сохранить", QMessageBox::AcceptRole);
+  QPushButton* discard = box.AddPlainButton("Не сохранять", QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.AddPlainButton("Отмена", QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) {
+    return TSaveAnswer::Save;
+  }
+  return box.clickedButton() == discard ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
 }

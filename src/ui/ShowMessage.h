@@ -8,3 +8,9 @@
 // Shows the text in a modal box with one OK button, titled with the
 // application's title, and returns once the box is closed.
 void ShowMessage(const QString& text);
+
+enum class TSaveAnswer { Save, Discard, Cancel };
+
+// Asks in a box of the same kind whether to save what is in no file yet;
+// Escape and the title bar's close button cancel.
+TSaveAnswer AskWhetherToSave(const QString& question);

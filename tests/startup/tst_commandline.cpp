@@ -92,10 +92,10 @@ void TestCommandLine::answersAndExits_data()
       << "";
   QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
                                   << "ZorbelCounter: Unknown option 'frobnicate'.\nUsage: ";
-  QTest::newRow("stray argument") << QStringList{"city.txt"} << 2 << ""
-                                  << "ZorbelCounter: Unexpected argument 'city.txt'.\nUsage: ";
+  QTest::newRow("a second city") << QStringList{"a.zorbelcity", "b.zorbelcity"} << 2 << ""
+                                 << "ZorbelCounter: Unexpected argument 'b.zorbelcity'.\nUsage: ";
   QTest::newRow("stray argument after a good option")
-      << QStringList{"--version", "extra"} << 2 << ""
+      << QStringList{"--version", "city", "extra"} << 2 << ""
       << "ZorbelCounter: Unexpected argument 'extra'.\nUsage: ";
 }
 

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class RecordingDisplay : public TTallyDisplay {
 public:
   explicit RecordingDisplay(std::string separator = ",")
@@ -45,7 +47,11 @@ public:
     writes << QStringLiteral("Say: %1").arg(QString::fromStdString(utterance));
   }
 
+  void KeepTally(const TCityTally& tally) override { kept.push_back(tally); }
+
   QStringList writes;
+  // Every record handed on to be kept, apart from the writes.
+  std::vector<TCityTally> kept;
 
 private:
   std::string m_separator;

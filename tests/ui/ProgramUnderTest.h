@@ -74,5 +74,6 @@ struct ProgramUnderTest {
   [[nodiscard]] const TCityTally& Tally() const { return city.Tally(); }
 
   TCity city;
-  std::unique_ptr<TProgramWindows> windows = std::make_unique<TProgramWindows>(city);
+  TCityKeeper keeper;
+  std::unique_ptr<TProgramWindows> windows = std::make_unique<TProgramWindows>(city, keeper);
 };

@@ -285,7 +285,7 @@ void TestDesktop::menuKeyOpensTheMenuOfTheFocusedControl()
   // The key itself, through the X server, as the keyboard sends it.
   WindowManager::Run("xdotool", {"key", "Menu"});
 
-  auto* menu = program.MForm().findChild<QMenu*>("HistoryMenu");
+  auto* menu = program.MForm().findChild<QMenu*>("ProgramMenu");
   if (programMenu) {
     QTRY_VERIFY(menu->isVisible());
   } else {

@@ -28,9 +28,9 @@ private slots:
 
 namespace {
 
-QMenu* HistoryMenu(const ProgramUnderTest& program)
+QMenu* ProgramMenu(const ProgramUnderTest& program)
 {
-  return program.MForm().findChild<QMenu*>("HistoryMenu");
+  return program.MForm().findChild<QMenu*>("ProgramMenu");
 }
 
 QAction* Action(const ProgramUnderTest& program, const char* name)
@@ -136,7 +136,7 @@ void TestUndo::contextMenuNamesTheSteps()
   QCOMPARE(undo->text(), "Отменить: Библиотека (Магия)");
   QCOMPARE(redo->text(), "Вернуть: + деревня");
   QVERIFY(redo->isEnabled());
-  QCOMPARE(HistoryMenu(program)->actions(), QList<QAction*>({undo, redo}));
+  QCOMPARE(ProgramMenu(program)->actions().mid(0, 2), QList<QAction*>({undo, redo}));
 }
 
 void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard_data()
@@ -197,7 +197,7 @@ void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
     QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
   }
 
-  QMenu* menu = HistoryMenu(program);
+  QMenu* menu = ProgramMenu(program);
   if (programMenu) {
     QTRY_VERIFY(menu->isVisible());
     menu->close();
@@ -215,7 +215,7 @@ void TestUndo::menuEntryUndoesAReset()
   program.Click("Button9");
   QCOMPARE(program.LabelText("Label14"), "15");
 
-  QMenu* menu = HistoryMenu(program);
+  QMenu* menu = ProgramMenu(program);
   menu->popup(program.MForm().mapToGlobal(QPoint(10, 10)));
   QTRY_VERIFY(menu->isVisible());
   QAction* undo = Action(program, "Undo");

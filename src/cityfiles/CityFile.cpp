@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CityFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+TCityReading ReadCityFile(const QString& path)
+{
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    return {std::nullopt, "такого файла нет"};
+  }
+  if (info.isDir()) {
+    return {std::nullopt, "это папка, а не файл"};
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {std::nullopt, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
+  }
+  // One byte past the limit is enough to know it is too large, whatever the
+  // file claims of its size.
+  const QByteArray text = file.read(LargestCityText + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return {std::nullopt, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
+  }
+  return ReadCityText(text);
+}
+
+std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text)
+{
+  QSaveFile file(path);
+  // commit() flushes the new file to the disk before it renames it over the old.
+  if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
+    return std::nullopt;
+  }
+  return file.errorString();
+}
+
+QString Quoted(const QString& path)
+{
+  return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+}

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A city's file on disk: read whole within its size limit, and written as a
+// new file renamed over the old, so that it always holds one whole city.
+#pragma once
+
+#include "CityFormat.h"
+
+#include <QString>
+
+// A file that is missing, a folder, unreadable, or not a city, gives the problem.
+TCityReading ReadCityFile(const QString& path);
+
+// What went wrong, or nothing once the text is on the disk under that name.
+std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text);
+
+// The file as the player knows it, to name it in a message: "«/home/a/Ромашка.zorbelcity»".
+QString Quoted(const QString& path);

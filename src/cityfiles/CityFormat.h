@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A city as the text of its file: a JSON object naming the format and its
+// version, with the whole record under "tally". The riots figure is written
+// as ExactText, so that it comes back to the last bit.
+#pragma once
+
+#include "CityTally.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+inline constexpr char CityFormatName[] = "zorbel-counter-city";
+// Raised whenever a field changes meaning or a new one must be read; a
+// reader refuses a newer version rather than guess.
+inline constexpr int CityFormatVersion = 1;
+// A city takes about 400 bytes; anything past this is not one.
+inline constexpr qint64 LargestCityText = 1024 * 1024;
+
+QByteArray CityText(const TCityTally& tally);
+
+struct TCityReading {
+  std::optional<TCityTally> Tally;
+  // Without a tally: what is wrong with the text, as the end of a sentence
+  // that names the file ("файл пуст").
+  QString Problem;
+};
+
+TCityReading ReadCityText(const QByteArray& text);

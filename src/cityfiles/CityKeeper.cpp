@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CityKeeper.h"
+
+#include "CityFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString NotOpened(const QString& path, const QString& problem)
+{
+  return QStringLiteral("Город из файла %1 не открыт: %2.").arg(Quoted(path), problem);
+}
+
+QString NotSaved(const QString& path, const QString& problem)
+{
+  return QStringLiteral(
+             "Город не сохранён в файл %1: %2. Он остаётся в программе; сохраните его в другом месте.")
+      .arg(Quoted(path), problem);
+}
+
+// Beside the city, hidden where a leading dot hides a file.
+QString LockPath(const QString& path)
+{
+  const QFileInfo city(path);
+  return city.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(city.fileName()));
+}
+
+}  // namespace
+
+TCityKeeper::TCityKeeper()
+    : m_writer([this](std::uint64_t serial, const std::optional<QString>& problem) {
+      QMetaObject::invokeMethod(
+          this, [this, serial, problem] { Written(serial, problem); }, Qt::QueuedConnection);
+    })
+{}
+
+TCityKeeper::~TCityKeeper() = default;
+
+bool TCityKeeper::IsFilePath(const QString& path) const
+{
+  return !m_path.isEmpty() && QFileInfo(path) == QFileInfo(m_path);
+}
+
+bool TCityKeeper::HasUnsavedChanges(const TCityTally& tally) const
+{
+  return m_path.isEmpty() && tally != m_kept;
+}
+
+std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QLockFile>& lock) const
+{
+  lock = std::make_unique<QLockFile>(LockPath(path));
+  // Held as long as the city is open; only a lock whose program has ended is
+  // taken over.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    return std::nullopt;
+  }
+  qint64 pid = 0;
+  QString host;
+  QString program;
+  switch (lock->error()) {
+  case QLockFile::LockFailedError:
+    lock->getLockInfo(&pid, &host, &program);
+    return QStringLiteral("он уже открыт в другой копии программы (процесс %1 на %2)").arg(pid).arg(host);
+  case QLockFile::PermissionError:
+    return QStringLiteral("в его папку нельзя писать, а город записывается туда после каждого изменения");
+  default:
+    return QStringLiteral("не удалось создать файл блокировки %1").arg(Quoted(LockPath(path)));
+  }
+}
+
+TCityReading TCityKeeper::Open(const QString& path, TMissing missing)
+{
+  std::unique_ptr<QLockFile> lock;
+  if (const std::optional<QString> problem = Lock(path, lock)) {
+    return {std::nullopt, NotOpened(path, *problem)};
+  }
+  if (missing == TMissing::StartsEmpty && !QFileInfo::exists(path)) {
+    const TCityTally empty;
+    if (const std::optional<QString> problem = WriteCityFile(path, CityText(empty))) {
+      return {std::nullopt, NotOpened(path, *problem)};
+    }
+    TieTo(path, std::move(lock), empty);
+    return {empty, {}};
+  }
+  TCityReading reading = ReadCityFile(path);
+  if (!reading.Tally) {
+    return {std::nullopt, NotOpened(path, reading.Problem)};
+  }
+  TieTo(path, std::move(lock), *reading.Tally);
+  return reading;
+}
+
+std::optional<QString> TCityKeeper::SaveAs(const QString& path, const TCityTally& tally)
+{
+  std::unique_ptr<QLockFile> lock;
+  if (!IsFilePath(path)) {
+    if (const std::optional<QString> problem = Lock(path, lock)) {
+      return NotSaved(path, *problem);
+    }
+  }
+  m_writer.Finish();
+  if (const std::optional<QString> problem = WriteCityFile(path, CityText(tally))) {
+    return NotSaved(path, *problem);
+  }
+  TieTo(path, lock ? std::move(lock) : std::move(m_lock), tally);
+  return std::nullopt;
+}
+
+void TCityKeeper::Forget(const TCityTally& start)
+{
+  TieTo({}, nullptr, start);
+}
+
+void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept)
+{
+  // The last change to the old file lands before its lock goes.
+  m_writer.Finish();
+  m_onTheirWay.clear();
+  m_lock = std::move(lock);
+  m_kept = kept;
+  if (path != m_path) {
+    m_path = path;
+    emit FileChanged(m_path);
+  }
+}
+
+void TCityKeeper::Keep(const TCityTally& tally)
+{
+  if (m_path.isEmpty()) {
+    return;
+  }
+  m_onTheirWay.emplace_back(++m_lastSerial, tally);
+  m_writer.Write(m_path, CityText(tally), m_lastSerial);
+}
+
+void TCityKeeper::Written(std::uint64_t serial, const std::optional<QString>& problem)
+{
+  // Written before the city was tied to another file, or to none.
+  if (m_onTheirWay.empty() || serial < m_onTheirWay.front().first) {
+    return;
+  }
+  if (problem) {
+    const QString path = m_path;
+    m_writer.Drop();
+    TieTo({}, nullptr, m_kept);
+    emit SaveFailed(NotSaved(path, *problem));
+    return;
+  }
+  while (!m_onTheirWay.empty() && m_onTheirWay.front().first <= serial) {
+    m_kept = m_onTheirWay.front().second;
+    m_onTheirWay.pop_front();
+  }
+}

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the city is kept: the file it is tied to, if any, locked against
+// every other copy of the program, and written again after every change.
+// Every problem comes back as the whole message to show, naming the file.
+#pragma once
+
+#include "CityFormat.h"
+#include "CityWriter.h"
+
+#include <QLockFile>
+#include <QObject>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+
+class TCityKeeper : public QObject {
+  Q_OBJECT
+
+public:
+  TCityKeeper();
+  ~TCityKeeper() override;
+  TCityKeeper(const TCityKeeper&) = delete;
+  TCityKeeper& operator=(const TCityKeeper&) = delete;
+  TCityKeeper(TCityKeeper&&) = delete;
+  TCityKeeper& operator=(TCityKeeper&&) = delete;
+
+  // Empty while the city is tied to no file.
+  [[nodiscard]] const QString& FilePath() const { return m_path; }
+  [[nodiscard]] bool IsFilePath(const QString& path) const;
+  // Whether the record holds changes that are in no file: never for a city
+  // that has one, as each change is on its way there.
+  [[nodiscard]] bool HasUnsavedChanges(const TCityTally& tally) const;
+
+  enum class TMissing { Refused, StartsEmpty };
+  // Ties the city to the file and gives its record, or an empty one for a
+  // missing file when asked to, written there at once. On a problem, the
+  // message, and nothing has changed.
+  TCityReading Open(const QString& path, TMissing missing);
+  // Writes the record to the file now, and ties the city to it.
+  std::optional<QString> SaveAs(const QString& path, const TCityTally& tally);
+  // Ties the city to no file, beginning again from the record.
+  void Forget(const TCityTally& start);
+  // After every change: on its way to the city's file, if it has one.
+  void Keep(const TCityTally& tally);
+
+signals:
+  // The file the city is tied to from now on; empty for none.
+  void FileChanged(const QString& path);
+  // A change could not be written: the city is tied to no file from now on.
+  void SaveFailed(const QString& message);
+
+private:
+  std::optional<QString> Lock(const QString& path, std::unique_ptr<QLockFile>& lock) const;
+  void TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept);
+  void Written(std::uint64_t serial, const std::optional<QString>& problem);
+
+  QString m_path;
+  std::unique_ptr<QLockFile> m_lock;
+  // The record as the file last has it, or as the city began without one.
+  TCityTally m_kept;
+  std::deque<std::pair<std::uint64_t, TCityTally>> m_onTheirWay;
+  std::uint64_t m_lastSerial = 0;
+  // Last, so that it has written everything before the lock goes.
+  TCityWriter m_writer;
+};

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CityWriter.h"
+
+#include "CityFile.h"
+
+TCityWriter::TCityWriter(TWritten written)
+    : m_written(std::move(written))
+    , m_thread(&TCityWriter::Run, this)
+{}
+
+TCityWriter::~TCityWriter()
+{
+  {
+    const std::scoped_lock lock(m_mutex);
+    m_ending = true;
+  }
+  m_changed.notify_all();
+  m_thread.join();
+}
+
+void TCityWriter::Write(const QString& path, const QByteArray& text, std::uint64_t serial)
+{
+  {
+    const std::scoped_lock lock(m_mutex);
+    m_next = TWrite{path, text, serial};
+  }
+  m_changed.notify_all();
+}
+
+void TCityWriter::Drop()
+{
+  const std::scoped_lock lock(m_mutex);
+  m_next.reset();
+}
+
+void TCityWriter::Finish()
+{
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [this] { return !m_next && !m_writing; });
+}
+
+void TCityWriter::Run()
+{
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_changed.wait(lock, [this] { return m_next || m_ending; });
+    if (!m_next) {
+      return;
+    }
+    const TWrite write = std::move(*m_next);
+    m_next.reset();
+    m_writing = true;
+    lock.unlock();
+    const std::optional<QString> problem = WriteCityFile(write.Path, write.Text);
+    m_written(write.Serial, problem);
+    lock.lock();
+    m_writing = false;
+    m_changed.notify_all();
+  }
+}

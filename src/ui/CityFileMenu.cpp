@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CityFileMenu.h"
+
+#include "Announcement.h"
+#include "ShowMessage.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, QWidget& window)
+    : QObject(&window)
+    , m_city(city)
+    , m_keeper(keeper)
+    , m_display(display)
+    , m_window(window)
+{
+  const auto make = [&](const char* name, const QString& caption, QKeyCombination key, auto clicked) {
+    auto* action = new QAction(caption, &window);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    // From the main window and from every building form alike.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    window.addAction(action);
+    connect(action, &QAction::triggered, this, clicked);
+    return action;
+  };
+  m_newCity = make("NewCity", "Новый город", Qt::CTRL | Qt::Key_N, &TCityFileMenu::NewCityClicked);
+  m_openCity = make("OpenCity", "Открыть город…", Qt::CTRL | Qt::Key_O, &TCityFileMenu::OpenCityClicked);
+  m_saveCityAs =
+      make("SaveCityAs", "Сохранить город как…", Qt::CTRL | Qt::Key_S, &TCityFileMenu::SaveCityAsClicked);
+}
+
+QList<QAction*> TCityFileMenu::Actions() const
+{
+  return {m_newCity, m_openCity, m_saveCityAs};
+}
+
+void TCityFileMenu::OpenAtStart(const QString& path)
+{
+  Open(path, TCityKeeper::TMissing::StartsEmpty);
+}
+
+void TCityFileMenu::NewCityClicked()
+{
+  if (!ChangesSettled()) {
+    return;
+  }
+  const TCityTally start;
+  m_keeper.Forget(start);
+  m_city.Start(m_display, start);
+  m_display.Announce(NewCityUtterance());
+}
+
+void TCityFileMenu::OpenCityClicked()
+{
+  if (!ChangesSettled()) {
+    return;
+  }
+  const QString path = ChooseFile(false);
+  if (!path.isEmpty()) {
+    Open(path, TCityKeeper::TMissing::Refused);
+  }
+}
+
+void TCityFileMenu::SaveCityAsClicked()
+{
+  SaveAs();
+}
+
+void TCityFileMenu::Open(const QString& path, TCityKeeper::TMissing missing)
+{
+  // The city that is open already is open as it stands.
+  if (!m_keeper.IsFilePath(path)) {
+    const TCityReading reading = m_keeper.Open(path, missing);
+    if (!reading.Tally) {
+      ShowMessage(reading.Problem);
+      return;
+    }
+    m_city.Start(m_display, *reading.Tally);
+  }
+  m_display.Announce(CityOpenedUtterance(CityName(path).toStdString()));
+}
+
+bool TCityFileMenu::SaveAs()
+{
+  const QString path = ChooseFile(true);
+  if (path.isEmpty()) {
+    return false;
+  }
+  if (const std::optional<QString> problem = m_keeper.SaveAs(path, m_city.Tally())) {
+    ShowMessage(*problem);
+    return false;
+  }
+  m_display.Announce(CitySavedUtterance());
+  return true;
+}
+
+bool TCityFileMenu::ChangesSettled()
+{
+  if (!m_keeper.HasUnsavedChanges(m_city.Tally())) {
+    return true;
+  }
+  switch (AskWhetherToSave("В городе есть изменения, которых нет ни в одном файле. Сохранить их?")) {
+  case TSaveAnswer::Save:
+    return SaveAs();
+  case TSaveAnswer::Discard:
+    return true;
+  case TSaveAnswer::Cancel:
+    break;
+  }
+  return false;
+}
+
+QString TCityFileMenu::ChooseFile(bool toSave)
+{
+  const QString folder = m_keeper.FilePath().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : QFileInfo(m_keeper.FilePath()).absolutePath();
+  QString title = toSave ? m_saveCityAs->text() : m_openCity->text();
+  // A dialog's title is what it does, without the menu's promise of one.
+  title.remove(u'…');
+  QFileDialog dialog(&m_window, title, folder,
+                     QStringLiteral("Города (*.%1);;Все файлы (*)").arg(CityFileSuffix));
+  dialog.setObjectName("CityFileDialog");
+  dialog.setAcceptMode(toSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(toSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(CityFileSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+QString CityName(const QString& path)
+{
+  return QFileInfo(path).completeBaseName();
+}

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Новый город", "Открыть город…" and "Сохранить город как…": the platform's
+// file dialog, the one question about changes that are in no file, and what
+// the player hears. Where the city is kept is the keeper's business.
+#pragma once
+
+#include "City.h"
+#include "CityKeeper.h"
+#include "TallyDisplay.h"
+
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+class TCityFileMenu : public QObject {
+  Q_OBJECT
+
+public:
+  TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, QWidget& window);
+
+  // In the menu's order; their keys work in every window of the program.
+  [[nodiscard]] QList<QAction*> Actions() const;
+
+  // The city named when the program was started; a file that does not exist
+  // yet begins an empty city there.
+  void OpenAtStart(const QString& path);
+
+private slots:
+  void NewCityClicked();
+  void OpenCityClicked();
+  void SaveCityAsClicked();
+
+private:
+  void Open(const QString& path, TCityKeeper::TMissing missing);
+  bool SaveAs();
+  // Whether to go on: the player saved the changes, let them go, or had none.
+  bool ChangesSettled();
+  QString ChooseFile(bool toSave);
+
+  TCity& m_city;
+  TCityKeeper& m_keeper;
+  TTallyDisplay& m_display;
+  QWidget& m_window;
+  QAction* m_newCity = nullptr;
+  QAction* m_openCity = nullptr;
+  QAction* m_saveCityAs = nullptr;
+};
+
+// How the window's title names the city: the file's name without its suffix.
+QString CityName(const QString& path);
+
+// The suffix of city files, without its dot.
+inline constexpr char CityFileSuffix[] = "zorbelcity";

@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The city file's text: every record that clicks make comes back to the last
+// bit under any locale, and every broken or foreign file is refused with a
+// message that says what is wrong with it.
+
+#include "../tally/RecordingDisplay.h"
+#include "CityFile.h"
+#include "ExactNumber.h"
+#include "Operations.h"
+#include "RandomClicks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstring>
+
+class TestCityFormat : public QObject {
+  Q_OBJECT
+
+private slots:
+  void exactNumbersComeBack_data();
+  void exactNumbersComeBack();
+  void malformedExactNumbersAreRefused_data();
+  void malformedExactNumbersAreRefused();
+  void recordsComeBackExactly_data();
+  void recordsComeBackExactly();
+  void goodFilesOpen_data();
+  void goodFilesOpen();
+  void filesAreRefusedWithTheirFault_data();
+  void filesAreRefusedWithTheirFault();
+};
+
+void TestCityFormat::exactNumbersComeBack_data()
+{
+  QTest::addColumn<long double>("value");
+  QTest::newRow("zero") << 0.0L;
+  QTest::newRow("negative zero") << -0.0L;
+  QTest::newRow("twelve tenths, not exact in binary") << 12.0L / 10;
+  QTest::newRow("riots past 2^31") << 12495000500.0L;
+  QTest::newRow("minus one half") << -0.5L;
+  QTest::newRow("largest") << LDBL_MAX;
+  QTest::newRow("smallest normal") << LDBL_MIN;
+  QTest::newRow("smallest subnormal") << LDBL_TRUE_MIN;
+}
+
+void TestCityFormat::exactNumbersComeBack()
+{
+  QFETCH(long double, value);
+  const std::optional<long double> back = ExactValue(ExactText(value));
+  QVERIFY2(back.has_value(), ExactText(value).c_str());
+  QCOMPARE(std::memcmp(&*back, &value, 10), 0);
+}
+
+void TestCityFormat::malformedExactNumbersAreRefused_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::newRow("decimal") << "1.2";
+  QTest::newRow("empty") << "";
+  QTest::newRow("no significand") << "0xp+1";
+  QTest::newRow("no exponent") << "0x3p";
+  QTest::newRow("exponent without sign") << "0x3p1";
+  QTest::newRow("two signs") << "0x3p--1";
+  QTest::newRow("significand past 64 bits") << "0x10000000000000000p+0";
+  QTest::newRow("infinite") << "0x1p+99999";
+  QTest::newRow("exponent past any type") << "0x1p+999999999999";
+  QTest::newRow("trailing text") << "0x3p-1 ";
+}
+
+void TestCityFormat::malformedExactNumbersAreRefused()
+{
+  QFETCH(QString, text);
+  QVERIFY(!ExactValue(text.toStdString()).has_value());
+}
+
+void TestCityFormat::recordsComeBackExactly_data()
+{
+  QTest::addColumn<QByteArray>("locale");
+  QTest::newRow("decimal point") << QByteArray("C.UTF-8");
+  QTest::newRow("decimal comma") << QByteArray("ru_RU.UTF-8");
+}
+
+// Many records that clicks reach, one after another: each read back equals
+// the record, and goes on from there exactly as the record itself does.
+void TestCityFormat::recordsComeBackExactly()
+{
+  QFETCH(QByteArray, locale);
+  if (std::setlocale(LC_ALL, locale.constData()) == nullptr) {
+    QSKIP(qPrintable("the locale " + locale + " is not installed"));
+  }
+  QLocale::setDefault(QLocale(QString::fromLatin1(locale).section('.', 0, 0)));
+  RecordingDisplay display;
+  TCityTally tally;
+  std::vector<TCityTally> records;
+  for (const TStep& click : RandomClicks(20261215, 3000)) {
+    RunStep(tally, display, click);
+    records.push_back(tally);
+  }
+  TCityTally riotous;
+  riotous.BranchScore = {60000, 0, 59999, 0, 0, 0, 0};
+  RecalcStandings(riotous);
+  records.push_back(riotous);
+
+  const std::vector<TStep> further = RandomClicks(7, 20);
+  for (const TCityTally& record : records) {
+    const TCityReading reading = ReadCityText(CityText(record));
+    QVERIFY2(reading.Tally.has_value(), qPrintable(reading.Problem));
+    QVERIFY(*reading.Tally == record);
+    TCityTally original = record;
+    TCityTally reopened = *reading.Tally;
+    RecordingDisplay originalDisplay;
+    RecordingDisplay reopenedDisplay;
+    for (const TStep& click : further) {
+      RunStep(original, originalDisplay, click);
+      RunStep(reopened, reopenedDisplay, click);
+    }
+    QVERIFY(reopened == original);
+    QCOMPARE(reopenedDisplay.writes, originalDisplay.writes);
+  }
+  QVERIFY(riotous.RiotPercent > 2147483648.0L);
+  std::setlocale(LC_ALL, "C");
+  QLocale::setDefault(QLocale::c());
+}
+
+void TestCityFormat::goodFilesOpen_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("villages");
+  QTest::newRow("start") << "valid-start" << 0;
+  QTest::newRow("riots of 1.2") << "valid-riots-1-2" << 1;
+  QTest::newRow("riots past 2^31") << "valid-riots-past-2-31" << 3;
+}
+
+void TestCityFormat::goodFilesOpen()
+{
+  QFETCH(QString, file);
+  QFETCH(int, villages);
+  const TCityReading reading = ReadCityFile(QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file));
+  QVERIFY2(reading.Tally.has_value(), qPrintable(reading.Problem));
+  QCOMPARE(reading.Tally->Villages, villages);
+}
+
+void TestCityFormat::filesAreRefusedWithTheirFault_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("problem");
+  QTest::newRow("empty") << "empty"
+                         << "файл пуст";
+  QTest::newRow("plain text") << "plain-text"
+                              << "это не файл города";
+  QTest::newRow("JSON, but a list") << "json-array"
+                                    << "это не файл города";
+  QTest::newRow("another format") << "other-format"
+                                  << "это не файл города";
+  QTest::newRow("truncated") << "truncated"
+                             << "файл повреждён или оборван";
+  QTest::newRow("newer version") << "newer-version"
+                                 << "его записала более новая версия программы (формат 2, а эта читает до 1)";
+  QTest::newRow("version as text") << "version-as-text"
+                                   << "версия формата в нём не целое число больше нуля";
+  QTest::newRow("no record") << "no-tally"
+                             << "в нём нет записи города";
+  QTest::newRow("a field missing") << "top-score-missing"
+                                   << "поле «topScore» — не целое число";
+  QTest::newRow("a number as text") << "bonus-as-text"
+                                    << "поле «villageBonus» — не целое число";
+  QTest::newRow("past 32 bits") << "grey-past-32-bits"
+                                << "поле «greyProductivity» — не целое число от −2147483648 до 2147483647";
+  QTest::newRow("not whole") << "grey-not-whole"
+                             << "поле «greyProductivity» — не целое число";
+  QTest::newRow("six scores") << "six-scores"
+                              << "поле «branchScore» — не список из 7 целых чисел";
+  QTest::newRow("riots as a number") << "riots-as-number"
+                                     << "поле «riotPercent» — не конечное число";
+  QTest::newRow("riots not finite") << "riots-not-finite"
+                                    << "поле «riotPercent» — не конечное число";
+  QTest::newRow("four villages") << "four-villages"
+                                 << "числа в нём не сходятся: деревень 4, а их бывает от 0 до 3";
+  QTest::newRow("a score below zero") << "negative-score"
+                                      << "счёт ветви «Республика» меньше нуля (-3)";
+  QTest::newRow("green disagrees") << "green-disagrees"
+                                   << "зелёная производительность 28 не следует";
+  QTest::newRow("riots disagree") << "riots-disagree"
+                                  << "два высших счёта и беспорядки не следуют из счетов ветвей";
+}
+
+void TestCityFormat::filesAreRefusedWithTheirFault()
+{
+  QFETCH(QString, file);
+  QFETCH(QString, problem);
+  const TCityReading reading = ReadCityFile(QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file));
+  QVERIFY(!reading.Tally.has_value());
+  QVERIFY2(reading.Problem.contains(problem), qPrintable(reading.Problem));
+}
+
+QTEST_GUILESS_MAIN(TestCityFormat)
+#include "tst_cityformat.moc"
