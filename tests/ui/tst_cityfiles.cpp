@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Cities in files as the player meets them: the menu's keys in every window,
+// the file dialog, the one question before changes in no file go, the title,
+// a city kept after every click, and broken files that change nothing.
+
+#include "CityFile.h"
+#include "ProgramUnderTest.h"
+#include "WhenBoxShows.h"
+#include "WhenFileDialogShows.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCityFiles : public QObject {
+  Q_OBJECT
+
+private slots:
+  void menuHoldsTheCityEntries();
+  void keysSaveOpenAndBeginCities_data();
+  void keysSaveOpenAndBeginCities();
+  void unsavedChangesAskFirst_data();
+  void unsavedChangesAskFirst();
+  void badFilesChangeNothing_data();
+  void badFilesChangeNothing();
+  void cityNamedAtStartIsKept();
+  void failedSaveSaysSoAndKeepsTheCity();
+};
+
+namespace {
+
+const QString DesignedTitlePrefix = "Zorbel-Counter by Fenwiq (";
+
+// What the file holds now, or nothing while it is no city.
+std::optional<TCityTally> InFile(const QString& path)
+{
+  return ReadCityFile(path).Tally;
+}
+
+TCityTally WithVillages(int villages)
+{
+  TCityTally tally;
+  tally.Villages = villages;
+  RecalcGreen(tally);
+  return tally;
+}
+
+QStringList Said(const ProgramUnderTest& program)
+{
+  QStringList said;
+  for (QLabel* notice : program.MForm().findChildren<QLabel*>("Notice")) {
+    if (notice->isVisible()) {
+      said << notice->text();
+    }
+  }
+  return said;
+}
+
+// Into the active window, as the player's keys go; offscreen, no window is
+// active again once a dialog has closed.
+void Press(QWidget* target, QKeyCombination keys)
+{
+  target->window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(target->window()));
+  QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+}
+
+QByteArray Bytes(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void TestCityFiles::menuHoldsTheCityEntries()
+{
+  ProgramUnderTest program;
+  QStringList entries;
+  for (QAction* action : program.MForm().findChild<QMenu*>("ProgramMenu")->actions()) {
+    entries << (action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString());
+  }
+  QCOMPARE(entries, QStringList({"Отменить Ctrl+Z", "Вернуть Ctrl+Y", "-", "Новый город Ctrl+N",
+                                 "Открыть город… Ctrl+O", "Сохранить город как… Ctrl+S"}));
+}
+
+void TestCityFiles::keysSaveOpenAndBeginCities_data()
+{
+  QTest::addColumn<bool>("inForm");
+  QTest::newRow("main window") << false;
+  QTest::newRow("a building form's list") << true;
+}
+
+// Saved under a name without its suffix, the city is kept after each click,
+// a new city is tied to no file, and opening the file brings the city back.
+void TestCityFiles::keysSaveOpenAndBeginCities()
+{
+  QFETCH(bool, inForm);
+  QTemporaryDir folder;
+  ProgramUnderTest program;
+  TBuildingForm& magic = program.Form(brMagic);
+  if (inForm) {
+    magic.Show();
+  }
+  QWidget* window = inForm ? static_cast<QWidget*>(&magic) : &program.MForm();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QWidget* focused = inForm ? static_cast<QWidget*>(ProgramUnderTest::List(magic)->lineEdit()) : window;
+  const QString path = folder.filePath("Ромашка.zorbelcity");
+
+  program.Click("Button8");
+  {
+    WhenFileDialogShows save(QFileDialog::AcceptSave, folder.filePath("Ромашка"));
+    Press(focused, Qt::CTRL | Qt::Key_S);
+    QVERIFY(save.answered);
+    QCOMPARE(save.title, "Сохранить город как");
+  }
+  QCOMPARE(InFile(path), WithVillages(1));
+  QVERIFY(program.MForm().windowTitle().startsWith("Ромашка — " + DesignedTitlePrefix));
+  QVERIFY(Said(program).contains("Город сохранён"));
+
+  program.Click("Button8");
+  QTRY_COMPARE(InFile(path), WithVillages(2));
+
+  Press(focused, Qt::CTRL | Qt::Key_N);
+  QCOMPARE(program.Tally(), TCityTally{});
+  QCOMPARE(program.LabelText("Label12"), "0");
+  QVERIFY(program.MForm().windowTitle().startsWith(DesignedTitlePrefix));
+  QCOMPARE(InFile(path), WithVillages(2));
+
+  {
+    WhenFileDialogShows open(QFileDialog::AcceptOpen, path);
+    Press(focused, Qt::CTRL | Qt::Key_O);
+    QVERIFY(open.answered);
+    QCOMPARE(open.title, "Открыть город");
+  }
+  QCOMPARE(program.Tally(), WithVillages(2));
+  QCOMPARE(program.LabelText("Label12"), "2");
+  QCOMPARE(program.LabelText("Label13"), "10");
+  QVERIFY(Said(program).contains("Город открыт: Ромашка"));
+  // A city opened is where the undo history begins.
+  QVERIFY(!program.MForm().findChild<QAction*>("Undo")->isEnabled());
+}
+
+void TestCityFiles::unsavedChangesAskFirst_data()
+{
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("opened");
+  QTest::newRow("Escape keeps the city") << "Escape" << false;
+  QTest::newRow("not saving lets it go") << "Не сохранять" << true;
+  QTest::newRow("Enter saves it first") << "Сохранить" << true;
+}
+
+void TestCityFiles::unsavedChangesAskFirst()
+{
+  QFETCH(QString, answer);
+  QFETCH(bool, opened);
+  QTemporaryDir folder;
+  const QString other = folder.filePath("other.zorbelcity");
+  QVERIFY(!WriteCityFile(other, CityText(WithVillages(3))));
+  const QString saved = folder.filePath("saved.zorbelcity");
+
+  ProgramUnderTest program;
+  program.Click("Button8");
+  QString question;
+  {
+    // Enter and Escape answer by key; the other button is clicked, after
+    // which a key that does nothing lets the box close.
+    const Qt::Key key = answer == "Сохранить" ? Qt::Key_Return
+                        : answer == "Escape"  ? Qt::Key_Escape
+                                              : Qt::Key_Shift;
+    WhenBoxShows ask(
+        [&](QMessageBox& box) {
+          question = box.text();
+          for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == answer && key == Qt::Key_Shift) {
+              QTest::mouseClick(button, Qt::LeftButton);
+            }
+          }
+        },
+        key);
+    WhenFileDialogShows save(QFileDialog::AcceptSave, saved);
+    WhenFileDialogShows open(QFileDialog::AcceptOpen, other);
+    Press(&program.MForm(), Qt::CTRL | Qt::Key_O);
+    QVERIFY(ask.looked);
+    QCOMPARE(open.answered, opened);
+  }
+  QCOMPARE(question, "В городе есть изменения, которых нет ни в одном файле. Сохранить их?");
+  QCOMPARE(program.Tally(), opened ? WithVillages(3) : WithVillages(1));
+  QCOMPARE(InFile(saved), answer == "Сохранить" ? std::optional(WithVillages(1)) : std::nullopt);
+
+  // Nothing is asked of a city whose changes are all in its file.
+  if (opened) {
+    program.Click("Button9");
+    Press(&program.MForm(), Qt::CTRL | Qt::Key_N);
+    QCOMPARE(program.Tally(), TCityTally{});
+  }
+}
+
+void TestCityFiles::badFilesChangeNothing_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("problem");
+  QTest::newRow("empty") << "empty"
+                         << "файл пуст";
+  QTest::newRow("plain text") << "plain-text"
+                              << "это не файл города";
+  QTest::newRow("truncated") << "truncated"
+                             << "файл повреждён или оборван";
+  QTest::newRow("newer version") << "newer-version"
+                                 << "его записала более новая версия программы";
+  QTest::newRow("past 32 bits") << "grey-past-32-bits"
+                                << "поле «greyProductivity» — не целое число";
+  QTest::newRow("riots not finite") << "riots-not-finite"
+                                    << "поле «riotPercent» — не конечное число";
+  QTest::newRow("four villages") << "four-villages"
+                                 << "деревень 4, а их бывает от 0 до 3";
+}
+
+void TestCityFiles::badFilesChangeNothing()
+{
+  QFETCH(QString, file);
+  QFETCH(QString, problem);
+  QTemporaryDir folder;
+  const QString current = folder.filePath("current.zorbelcity");
+  const QString bad = folder.filePath(file + ".zorbelcity");
+  QVERIFY(QFile::copy(QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file), bad));
+  const QByteArray badBytes = Bytes(bad);
+
+  ProgramUnderTest program;
+  program.MForm().OpenCityAtStart(current);
+  program.Click("Button8");
+  QTRY_COMPARE(InFile(current), WithVillages(1));
+  const QByteArray currentBytes = Bytes(current);
+  const QString title = program.MForm().windowTitle();
+
+  QString message;
+  {
+    WhenBoxShows refusal([&](QMessageBox& box) { message = box.text(); });
+    WhenFileDialogShows open(QFileDialog::AcceptOpen, bad);
+    Press(&program.MForm(), Qt::CTRL | Qt::Key_O);
+    QVERIFY(open.answered);
+    QVERIFY(refusal.looked);
+  }
+  QVERIFY2(message.startsWith("Город из файла " + Quoted(bad) + " не открыт: "), qPrintable(message));
+  QVERIFY2(message.contains(problem), qPrintable(message));
+  QCOMPARE(program.Tally(), WithVillages(1));
+  QCOMPARE(program.LabelText("Label12"), "1");
+  QCOMPARE(program.MForm().windowTitle(), title);
+  QCOMPARE(Bytes(bad), badBytes);
+  // Still the city's file: the next click goes there.
+  program.Click("Button8");
+  QTRY_COMPARE(InFile(current), WithVillages(2));
+  QVERIFY(Bytes(current) != currentBytes);
+}
+
+// A name that is no file yet begins an empty city there; a second program
+// that names it is refused while the first has it.
+void TestCityFiles::cityNamedAtStartIsKept()
+{
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Новгород.zorbelcity");
+  ProgramUnderTest program;
+  program.MForm().OpenCityAtStart(path);
+  QCOMPARE(InFile(path), TCityTally{});
+  QVERIFY(program.MForm().windowTitle().startsWith("Новгород — " + DesignedTitlePrefix));
+  program.Click("Button9");
+  QTRY_COMPARE(InFile(path)->GreyProductivity, 15);
+
+  ProgramUnderTest second;
+  QString message;
+  {
+    WhenBoxShows refusal([&](QMessageBox& box) { message = box.text(); });
+    second.MForm().OpenCityAtStart(path);
+    QVERIFY(refusal.looked);
+  }
+  QVERIFY2(message.contains("он уже открыт в другой копии программы"), qPrintable(message));
+  QVERIFY(second.MForm().windowTitle().startsWith(DesignedTitlePrefix));
+}
+
+// The folder goes while the city is open, as a removed stick takes it: the
+// next click says at once that it was not saved, and the city stays to be
+// saved elsewhere.
+void TestCityFiles::failedSaveSaysSoAndKeepsTheCity()
+{
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("stick"));
+  const QString path = folder.filePath("stick/city.zorbelcity");
+  ProgramUnderTest program;
+  program.MForm().OpenCityAtStart(path);
+  QVERIFY(QDir(folder.filePath("stick")).removeRecursively());
+
+  QString message;
+  {
+    WhenBoxShows refusal([&](QMessageBox& box) { message = box.text(); });
+    program.Click("Button8");
+    QTRY_VERIFY(refusal.looked);
+  }
+  QVERIFY2(message.startsWith("Город не сохранён в файл " + Quoted(path) + ": "), qPrintable(message));
+  QVERIFY(message.endsWith("Он остаётся в программе; сохраните его в другом месте."));
+  QVERIFY(program.MForm().windowTitle().startsWith(DesignedTitlePrefix));
+  QCOMPARE(program.Tally(), WithVillages(1));
+
+  const QString elsewhere = folder.filePath("elsewhere.zorbelcity");
+  {
+    WhenFileDialogShows save(QFileDialog::AcceptSave, elsewhere);
+    Press(&program.MForm(), Qt::CTRL | Qt::Key_S);
+    QVERIFY(save.answered);
+  }
+  QCOMPARE(InFile(elsewhere), WithVillages(1));
+}
+
+QTEST_MAIN(TestCityFiles)
+#include "tst_cityfiles.moc"
