@@ -33,8 +33,10 @@ TCityReading ReadCityFile(const QString& path)
 std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text)
 {
   QSaveFile file(path);
-  // commit() flushes the new file to the disk before it renames it over the old.
-  if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
+  // The flush first: commit() would rename a file that a full disk left
+  // empty over the city and report success. It then syncs the new file to
+  // the disk before the rename.
+  if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit()) {
     return std::nullopt;
   }
   return file.errorString();

@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where a city is kept, against the disk as it is: another running program
+// holds its city, a crashed one does not, files that cannot be cities are
+// refused before anything changes, and a full disk is reported at once.
+
+#include "CityFile.h"
+#include "CityKeeper.h"
+#include "Operations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+class TestCityKeeper : public QObject {
+  Q_OBJECT
+
+private slots:
+  void unopenableFilesChangeNothing_data();
+  void unopenableFilesChangeNothing();
+  void anotherProgramHoldsItsCity();
+  void fullDiskIsReportedAtOnce();
+};
+
+namespace {
+
+TCityTally WithVillages(int villages)
+{
+  TCityTally tally;
+  tally.Villages = villages;
+  RecalcGreen(tally);
+  return tally;
+}
+
+// The program itself, holding the city, on a platform that needs no display.
+class TProgramHolding {
+public:
+  explicit TProgramHolding(const QString& path)
+  {
+    m_process.setProgram(ZORBEL_PROGRAM);
+    m_process.setArguments({"-platform", "offscreen", path});
+    m_process.start();
+  }
+  ~TProgramHolding()
+  {
+    if (m_process.state() != QProcess::NotRunning) {
+      m_process.kill();
+      m_process.waitForFinished();
+    }
+  }
+  TProgramHolding(const TProgramHolding&) = delete;
+  TProgramHolding& operator=(const TProgramHolding&) = delete;
+  TProgramHolding(TProgramHolding&&) = delete;
+  TProgramHolding& operator=(TProgramHolding&&) = delete;
+
+  [[nodiscard]] qint64 Pid() const { return m_process.processId(); }
+  // As a crash or the system would end it: no chance to clean up.
+  void Kill()
+  {
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+    m_process.waitForFinished();
+  }
+
+private:
+  QProcess m_process;
+};
+
+}  // namespace
+
+void TestCityKeeper::unopenableFilesChangeNothing_data()
+{
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("problem");
+  QTest::newRow("vanished") << "gone.zorbelcity"
+                            << "такого файла нет";
+  QTest::newRow("a folder") << "folder.zorbelcity"
+                            << "это папка, а не файл";
+  QTest::newRow("too large") << "large.zorbelcity"
+                             << "файл слишком велик для города (больше 1048576 байт)";
+  // Reading it fails whoever reads it, root included.
+  QTest::newRow("unreadable") << "unreadable.zorbelcity"
+                              << "файл не читается";
+}
+
+void TestCityKeeper::unopenableFilesChangeNothing()
+{
+  QFETCH(QString, path);
+  QFETCH(QString, problem);
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("folder.zorbelcity"));
+  QFile large(folder.filePath("large.zorbelcity"));
+  QVERIFY(large.open(QIODevice::WriteOnly));
+  QVERIFY(large.write(QByteArray(LargestCityText + 1, ' ')) == LargestCityText + 1);
+  large.close();
+  QVERIFY(QFile::link("/proc/self/mem", folder.filePath("unreadable.zorbelcity")));
+  const QString current = folder.filePath("current.zorbelcity");
+  const QString chosen = QDir(folder.path()).absoluteFilePath(path);
+
+  TCityKeeper keeper;
+  QVERIFY(keeper.Open(current, TCityKeeper::TMissing::StartsEmpty).Tally);
+  QSignalSpy changes(&keeper, &TCityKeeper::FileChanged);
+  const TCityReading reading = keeper.Open(chosen, TCityKeeper::TMissing::Refused);
+  QVERIFY(!reading.Tally);
+  QCOMPARE(reading.Problem.left(reading.Problem.indexOf(": ")),
+           "Город из файла " + Quoted(chosen) + " не открыт");
+  QVERIFY2(reading.Problem.contains(problem), qPrintable(reading.Problem));
+  QCOMPARE(keeper.FilePath(), current);
+  QCOMPARE(changes.count(), 0);
+  QVERIFY(!QFileInfo::exists(chosen) || QFileInfo(chosen).isDir() || QFileInfo(chosen).size() == 0 ||
+          QFileInfo(chosen).size() == LargestCityText + 1);
+  keeper.Keep(WithVillages(1));
+  QTRY_COMPARE(ReadCityFile(current).Tally, WithVillages(1));
+}
+
+// The second program is refused while the first runs, and takes the city
+// over once the first has been killed.
+void TestCityKeeper::anotherProgramHoldsItsCity()
+{
+  QTemporaryDir folder;
+  const QString path = folder.filePath("city.zorbelcity");
+  TProgramHolding first(path);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 30'000);
+
+  TCityKeeper keeper;
+  TCityReading reading;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      (reading = keeper.Open(path, TCityKeeper::TMissing::Refused)).Problem.contains("процесс"), 30'000);
+  QVERIFY2(reading.Problem.contains(
+               QStringLiteral("он уже открыт в другой копии программы (процесс %1 на ").arg(first.Pid())),
+           qPrintable(reading.Problem));
+  QVERIFY(keeper.FilePath().isEmpty());
+
+  first.Kill();
+  reading = keeper.Open(path, TCityKeeper::TMissing::Refused);
+  QVERIFY2(reading.Tally, qPrintable(reading.Problem));
+  QCOMPARE(keeper.FilePath(), path);
+}
+
+// Run in a mount namespace of its own (ZORBEL_PRIVATE_MOUNTS), so that the
+// small file system it mounts goes with it.
+void TestCityKeeper::fullDiskIsReportedAtOnce()
+{
+  if (qEnvironmentVariable("ZORBEL_PRIVATE_MOUNTS") != "1") {
+    QSKIP("needs a mount namespace of its own: run as tst_citykeeper_full_disk");
+  }
+  QTemporaryDir folder;
+  QCOMPARE(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", folder.path()}), 0);
+  const std::unique_ptr<QTemporaryDir, void (*)(QTemporaryDir*)> unmounted(
+      &folder, [](QTemporaryDir* mounted) { QProcess::execute("umount", {mounted->path()}); });
+  const QString path = folder.filePath("city.zorbelcity");
+  TCityKeeper keeper;
+  QVERIFY(keeper.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
+  QFile filler(folder.filePath("filler"));
+  QVERIFY(filler.open(QIODevice::WriteOnly));
+  while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+  }
+  filler.close();
+
+  QSignalSpy failures(&keeper, &TCityKeeper::SaveFailed);
+  keeper.Keep(WithVillages(1));
+  QVERIFY(failures.wait(30'000));
+  const QString message = failures.front().front().toString();
+  QVERIFY2(message.startsWith("Город не сохранён в файл " + Quoted(path) + ": "), qPrintable(message));
+  QVERIFY(keeper.FilePath().isEmpty());
+  QVERIFY(keeper.HasUnsavedChanges(WithVillages(1)));
+  // The file still holds the city as it was before the click.
+  QCOMPARE(ReadCityFile(path).Tally, TCityTally{});
+}
+
+QTEST_GUILESS_MAIN(TestCityKeeper)
+#include "tst_citykeeper.moc"
