@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A player who never stops: opens the city file and clicks at random, one
+// click per turn of the event loop, as the windows would, keeping the city
+// after each through the program's own keeper.
+//   city-clicker FILE SEED CLICKS
+
+#include "City.h"
+#include "CityKeeper.h"
+#include "RandomClicks.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class KeepingDisplay : public TTallyDisplay {
+public:
+  explicit KeepingDisplay(TCityKeeper& keeper)
+      : m_keeper(keeper)
+  {}
+  [[nodiscard]] std::string DecimalSeparator() const override { return "."; }
+  void ShowBranchScore(TBranch, int) override {}
+  void ShowFigure(TFigure, const std::string&) override {}
+  void ShowRefusal(std::string_view) override {}
+  void ShowUndoRedo(const TUndoRedoCaptions&) override {}
+  void Announce(const std::string&) override {}
+  void KeepTally(const TCityTally& tally) override { m_keeper.Keep(tally); }
+
+private:
+  TCityKeeper& m_keeper;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+  QCoreApplication application(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() != 4) {
+    std::fputs("usage: city-clicker FILE SEED CLICKS\n", stderr);
+    return 2;
+  }
+  TCityKeeper keeper;
+  const TCityReading opened = keeper.Open(arguments[1], TCityKeeper::TMissing::StartsEmpty);
+  if (!opened.Tally) {
+    std::fputs(qPrintable(opened.Problem + "\n"), stderr);
+    return 1;
+  }
+  TCity city;
+  KeepingDisplay display(keeper);
+  city.Start(display, *opened.Tally);
+  const std::vector<TStep> clicks = RandomClicks(arguments[2].toUInt(), arguments[3].toInt());
+  std::size_t next = 0;
+  QTimer clicking;
+  QObject::connect(&clicking, &QTimer::timeout, [&] {
+    if (next == clicks.size()) {
+      QCoreApplication::quit();
+      return;
+    }
+    city.Perform(display, clicks[next++]);
+  });
+  clicking.start(0);
+  std::puts("clicking");
+  std::fflush(stdout);
+  return QCoreApplication::exec();
+}
