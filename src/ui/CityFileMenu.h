@@ -53,4 +53,4 @@ private:
 QString CityName(const QString& path);
 
 // The suffix of city files, without its dot.
-inline constexpr char CityFileSuffix[] = "zorbelcity";
+inline constexpr char CityFileSuffix[] = ZORBEL_CITY_SUFFIX;

@@ -47,6 +47,7 @@ expect_success(COMMAND dpkg-deb --contents ${packages} OUTPUT contents)
 foreach(file ./usr/bin/ZorbelCounter
              ./usr/share/applications/${APP_ID}.desktop
              ./usr/share/metainfo/${APP_ID}.metainfo.xml
+             ./usr/share/mime/packages/${APP_ID}.xml
              ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
              ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
              ./usr/share/man/man1/ZorbelCounter.1.gz

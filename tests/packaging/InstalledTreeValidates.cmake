@@ -3,7 +3,9 @@
 
 # Installs the build into an empty prefix, as a user whose umask lets the
 # group write; the desktop entry, the software-centre description and the
-# manual page must pass their validators.
+# manual page must pass their validators, and GLib's file-type lookup, as
+# GNOME's file manager uses it, must know a city file and the program that
+# opens it.
 include(${CMAKE_CURRENT_LIST_DIR}/Expect.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -13,6 +15,7 @@ expect_success(COMMAND sh -c "umask 002 && exec \"$0\" --install \"$1\" --prefix
 foreach(file bin/ZorbelCounter
              share/applications/${APP_ID}.desktop
              share/metainfo/${APP_ID}.metainfo.xml
+             share/mime/packages/${APP_ID}.xml
              share/icons/hicolor/32x32/apps/${APP_ID}.png
              share/icons/hicolor/scalable/apps/${APP_ID}.svg
              share/man/man1/ZorbelCounter.1.gz
@@ -55,3 +58,20 @@ if(warnings)
   message(FATAL_ERROR "man --warnings:\n${warnings}")
 endif()
 expect_contains("${page}" "--version" "the manual page")
+
+# The desktop's caches over the installed tree alone, then GIO asked as a
+# file manager asks it.
+# The program must be on the PATH for GIO to offer it.
+set(gio_env ${CMAKE_COMMAND} -E env PATH=${PREFIX}/bin:$ENV{PATH} XDG_DATA_DIRS=${PREFIX}/share XDG_DATA_HOME=${PREFIX}/home
+            XDG_CONFIG_HOME=${PREFIX}/home XDG_CONFIG_DIRS=${PREFIX}/home)
+expect_success(COMMAND ${gio_env} update-mime-database ${PREFIX}/share/mime OUTPUT mime_hints ERROR_OUTPUT mime_warnings)
+if(mime_warnings)
+  message(FATAL_ERROR "update-mime-database:\n${mime_warnings}")
+endif()
+expect_success(COMMAND update-desktop-database ${PREFIX}/share/applications)
+file(WRITE ${PREFIX}/Ромашка.${CITY_SUFFIX} "{}")
+expect_success(COMMAND ${gio_env} gio info --attributes=standard::content-type ${PREFIX}/Ромашка.${CITY_SUFFIX}
+               OUTPUT city_type)
+expect_contains("${city_type}" "standard::content-type: ${CITY_MIME_TYPE}" "GIO's type of a city file")
+expect_success(COMMAND ${gio_env} gio mime ${CITY_MIME_TYPE} OUTPUT handlers)
+expect_contains("${handlers}" "Registered applications:\n\t${APP_ID}.desktop" "GIO's programs for a city file")
