@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstring>
 
+Q_DECLARE_METATYPE(TCityTally)
+
 class TestCityFormat : public QObject {
   Q_OBJECT
 
@@ -82,8 +84,12 @@ void TestCityFormat::malformedExactNumbersAreRefused()
 void TestCityFormat::recordsComeBackExactly_data()
 {
   QTest::addColumn<QByteArray>("locale");
-  QTest::newRow("decimal point") << QByteArray("C.UTF-8");
+  QTest::newRow("decimal point") << QByteArray("C");
+#ifdef Q_OS_WIN
+  QTest::newRow("decimal comma") << QByteArray("Russian_Russia.1251");
+#else
   QTest::newRow("decimal comma") << QByteArray("ru_RU.UTF-8");
+#endif
 }
 
 // Many records that clicks reach, one after another: each read back equals
@@ -94,7 +100,7 @@ void TestCityFormat::recordsComeBackExactly()
   if (std::setlocale(LC_ALL, locale.constData()) == nullptr) {
     QSKIP(qPrintable("the locale " + locale + " is not installed"));
   }
-  QLocale::setDefault(QLocale(QString::fromLatin1(locale).section('.', 0, 0)));
+  QLocale::setDefault(locale == "C" ? QLocale::c() : QLocale(QLocale::Russian));
   RecordingDisplay display;
   TCityTally tally;
   std::vector<TCityTally> records;
@@ -128,22 +134,41 @@ void TestCityFormat::recordsComeBackExactly()
   QLocale::setDefault(QLocale::c());
 }
 
+// Written by the Linux build: the Windows build reads the same records from
+// them and writes the same bytes, so that a city goes either way.
 void TestCityFormat::goodFilesOpen_data()
 {
   QTest::addColumn<QString>("file");
-  QTest::addColumn<int>("villages");
-  QTest::newRow("start") << "valid-start" << 0;
-  QTest::newRow("riots of 1.2") << "valid-riots-1-2" << 1;
-  QTest::newRow("riots past 2^31") << "valid-riots-past-2-31" << 3;
+  QTest::addColumn<TCityTally>("record");
+  TCityTally riots12;
+  riots12.BranchScore = {3, 2, 0, 0, 0, 0, 0};
+  RecalcStandings(riots12);
+  riots12.Villages = 1;
+  RecalcGreen(riots12);
+  riots12.GreyProductivity = ResetGreyProductivity;
+  TCityTally riotsPast2To31;
+  riotsPast2To31.BranchScore = {5000, 3, 0, 4999, 0, 1, 0};
+  RecalcStandings(riotsPast2To31);
+  riotsPast2To31.Villages = 3;
+  riotsPast2To31.VillageBonus = 4;
+  RecalcGreen(riotsPast2To31);
+  riotsPast2To31.GreyProductivity = -7;
+  QTest::newRow("start") << "valid-start" << TCityTally{};
+  QTest::newRow("riots of 1.2") << "valid-riots-1-2" << riots12;
+  QTest::newRow("riots past 2^31") << "valid-riots-past-2-31" << riotsPast2To31;
 }
 
 void TestCityFormat::goodFilesOpen()
 {
   QFETCH(QString, file);
-  QFETCH(int, villages);
-  const TCityReading reading = ReadCityFile(QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file));
+  QFETCH(TCityTally, record);
+  const QString path = QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file);
+  const TCityReading reading = ReadCityFile(path);
   QVERIFY2(reading.Tally.has_value(), qPrintable(reading.Problem));
-  QCOMPARE(reading.Tally->Villages, villages);
+  QVERIFY(*reading.Tally == record);
+  QFile written(path);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(CityText(record), written.readAll());
 }
 
 void TestCityFormat::filesAreRefusedWithTheirFault_data()

@@ -289,6 +289,9 @@ void TestCityFiles::cityNamedAtStartIsKept()
 // saved elsewhere.
 void TestCityFiles::failedSaveSaysSoAndKeepsTheCity()
 {
+#ifdef Q_OS_WIN
+  QSKIP("Windows keeps the lock file open, so its folder cannot go while the city is open");
+#endif
   QTemporaryDir folder;
   QVERIFY(QDir(folder.path()).mkdir("stick"));
   const QString path = folder.filePath("stick/city.zorbelcity");
@@ -316,5 +319,14 @@ void TestCityFiles::failedSaveSaysSoAndKeepsTheCity()
   QCOMPARE(InFile(elsewhere), WithVillages(1));
 }
 
-QTEST_MAIN(TestCityFiles)
+// Qt's own file dialog, which the test can answer; the platform's, which the
+// player gets, runs a loop of its own that no widget of Qt's can reach.
+int main(int argc, char* argv[])
+{
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  QApplication application(argc, argv);
+  TestCityFiles test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_cityfiles.moc"
