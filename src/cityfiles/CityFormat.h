@@ -18,7 +18,7 @@ inline constexpr char CityFormatName[] = "zorbel-counter-city";
 // reader refuses a newer version rather than guess.
 inline constexpr int CityFormatVersion = 1;
 // A city takes about 400 bytes; anything past this is not one.
-inline constexpr qint64 LargestCityText = 1024 * 1024;
+inline constexpr qint64 LargestCityText = qint64{1024} * 1024;
 
 QByteArray CityText(const TCityTally& tally);
 
