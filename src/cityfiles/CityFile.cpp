@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <chrono>
+#include <thread>
+
 TCityReading ReadCityFile(const QString& path)
 {
   const QFileInfo info(path);
@@ -32,14 +35,26 @@ TCityReading ReadCityFile(const QString& path)
 
 std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text)
 {
-  QSaveFile file(path);
-  // The flush first: commit() would rename a file that a full disk left
-  // empty over the city and report success. It then syncs the new file to
-  // the disk before the rename.
-  if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit()) {
-    return std::nullopt;
+  // Windows refuses to rename over a file that another program has open for
+  // a moment, as a virus scanner or an indexer does after each write: the
+  // write is tried again a few times before it counts as failed.
+  // tst_cityfiles reads the file while the program keeps it, under Wine.
+  constexpr int Attempts = 6;
+  std::chrono::milliseconds pause(10);
+  for (int attempt = 1;; ++attempt) {
+    QSaveFile file(path);
+    // The flush first: commit() would rename a file that a full disk left
+    // empty over the city and report success. It then syncs the new file to
+    // the disk before the rename.
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit()) {
+      return std::nullopt;
+    }
+    if (file.error() != QFileDevice::RenameError || attempt == Attempts) {
+      return file.errorString();
+    }
+    std::this_thread::sleep_for(pause);
+    pause *= 2;
   }
-  return file.errorString();
 }
 
 QString Quoted(const QString& path)

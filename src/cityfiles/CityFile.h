@@ -12,7 +12,8 @@
 // A file that is missing, a folder, unreadable, or not a city, gives the problem.
 TCityReading ReadCityFile(const QString& path);
 
-// What went wrong, or nothing once the text is on the disk under that name.
+// What went wrong, or nothing once the text is on the disk under that name;
+// a rename that another program holds up is tried again for a moment.
 std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text);
 
 // The file as the player knows it, to name it in a message: "«/home/a/Ромашка.zorbelcity»".

@@ -10,16 +10,25 @@
 
 namespace {
 
+// The system's own words end with a full stop of their own.
+QString Reason(QString problem)
+{
+  while (problem.endsWith('.')) {
+    problem.chop(1);
+  }
+  return problem;
+}
+
 QString NotOpened(const QString& path, const QString& problem)
 {
-  return QStringLiteral("Город из файла %1 не открыт: %2.").arg(Quoted(path), problem);
+  return QStringLiteral("Город из файла %1 не открыт: %2.").arg(Quoted(path), Reason(problem));
 }
 
 QString NotSaved(const QString& path, const QString& problem)
 {
   return QStringLiteral(
              "Город не сохранён в файл %1: %2. Он остаётся в программе; сохраните его в другом месте.")
-      .arg(Quoted(path), problem);
+      .arg(Quoted(path), Reason(problem));
 }
 
 // Beside the city, hidden where a leading dot hides a file.
