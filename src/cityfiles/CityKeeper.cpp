@@ -5,6 +5,7 @@
 
 #include "CityFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -145,6 +146,13 @@ void TCityKeeper::Keep(const TCityTally& tally)
   }
   m_onTheirWay.emplace_back(++m_lastSerial, tally);
   m_writer.Write(m_path, CityText(tally), m_lastSerial);
+}
+
+void TCityKeeper::Settle()
+{
+  m_writer.Finish();
+  // What the writer reported is waiting in this thread's queue.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TCityKeeper::Written(std::uint64_t serial, const std::optional<QString>& problem)

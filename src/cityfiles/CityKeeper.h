@@ -46,6 +46,8 @@ public:
   void Forget(const TCityTally& start);
   // After every change: on its way to the city's file, if it has one.
   void Keep(const TCityTally& tally);
+  // Returns once every change is in the file, or SaveFailed has said why not.
+  void Settle();
 
 signals:
   // The file the city is tied to from now on; empty for none.

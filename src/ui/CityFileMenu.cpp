@@ -102,6 +102,8 @@ bool TCityFileMenu::SaveAs()
 
 bool TCityFileMenu::ChangesSettled()
 {
+  // A last change that did not reach the file is told of, and then asked about.
+  m_keeper.Settle();
   if (!m_keeper.HasUnsavedChanges(m_city.Tally())) {
     return true;
   }

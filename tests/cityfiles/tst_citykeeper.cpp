@@ -165,7 +165,9 @@ void TestCityKeeper::fullDiskIsReportedAtOnce()
 
   QSignalSpy failures(&keeper, &TCityKeeper::SaveFailed);
   keeper.Keep(WithVillages(1));
-  QVERIFY(failures.wait(30'000));
+  // Said before another city could replace this one.
+  keeper.Settle();
+  QCOMPARE(failures.count(), 1);
   const QString message = failures.front().front().toString();
   QVERIFY2(message.startsWith("Город не сохранён в файл " + Quoted(path) + ": "), qPrintable(message));
   QVERIFY(keeper.FilePath().isEmpty());
