@@ -29,6 +29,8 @@ private slots:
   void unsavedChangesAskFirst();
   void badFilesChangeNothing_data();
   void badFilesChangeNothing();
+  void exitAsksNothing_data();
+  void exitAsksNothing();
   void cityNamedAtStartIsKept();
   void failedSaveSaysSoAndKeepsTheCity();
 };
@@ -258,6 +260,29 @@ void TestCityFiles::badFilesChangeNothing()
   program.Click("Button8");
   QTRY_COMPARE(InFile(current), WithVillages(2));
   QVERIFY(Bytes(current) != currentBytes);
+}
+
+void TestCityFiles::exitAsksNothing_data()
+{
+  QTest::addColumn<bool>("withFile");
+  QTest::newRow("changes in no file") << false;
+  QTest::newRow("a city with its file") << true;
+}
+
+// "Выход" closes the program as it always has, whatever the city holds.
+void TestCityFiles::exitAsksNothing()
+{
+  QFETCH(bool, withFile);
+  QTemporaryDir folder;
+  ProgramUnderTest program;
+  if (withFile) {
+    program.MForm().OpenCityAtStart(folder.filePath("city.zorbelcity"));
+  }
+  program.Click("Button8");
+  WhenBoxShows anyBox([](QMessageBox&) {});
+  program.Click("Button10");
+  QVERIFY(!anyBox.looked);
+  QVERIFY(!program.MForm().isVisible());
 }
 
 // A name that is no file yet begins an empty city there; a second program
