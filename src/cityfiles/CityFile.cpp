@@ -21,14 +21,17 @@ TCityReading ReadCityFile(const QString& path)
     return {std::nullopt, "это папка, а не файл"};
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const auto unreadable = [&file]() -> TCityReading {
     return {std::nullopt, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
+  };
+  if (!file.open(QIODevice::ReadOnly)) {
+    return unreadable();
   }
   // One byte past the limit is enough to know it is too large, whatever the
   // file claims of its size.
   const QByteArray text = file.read(LargestCityText + 1);
   if (file.error() != QFileDevice::NoError) {
-    return {std::nullopt, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
+    return unreadable();
   }
   return ReadCityText(text);
 }

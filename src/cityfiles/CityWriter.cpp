@@ -7,7 +7,6 @@
 
 TCityWriter::TCityWriter(TWritten written)
     : m_written(std::move(written))
-    , m_thread(&TCityWriter::Run, this)
 {}
 
 TCityWriter::~TCityWriter()
@@ -17,7 +16,9 @@ TCityWriter::~TCityWriter()
     m_ending = true;
   }
   m_changed.notify_all();
-  m_thread.join();
+  if (m_thread.joinable()) {
+    m_thread.join();
+  }
 }
 
 void TCityWriter::Write(const QString& path, const QByteArray& text, std::uint64_t serial)
@@ -25,6 +26,10 @@ void TCityWriter::Write(const QString& path, const QByteArray& text, std::uint64
   {
     const std::scoped_lock lock(m_mutex);
     m_next = TWrite{path, text, serial};
+    // A player who keeps no city in a file never needs the thread.
+    if (!m_thread.joinable()) {
+      m_thread = std::thread(&TCityWriter::Run, this);
+    }
   }
   m_changed.notify_all();
 }

@@ -4,6 +4,7 @@
 #include "CityFileMenu.h"
 
 #include "Announcement.h"
+#include "ProgramWideAction.h"
 #include "ShowMessage.h"
 
 #include <QAction>
@@ -20,12 +21,8 @@ TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& di
     , m_window(window)
 {
   const auto make = [&](const char* name, const QString& caption, QKeyCombination key, auto clicked) {
-    auto* action = new QAction(caption, &window);
-    action->setObjectName(name);
-    action->setShortcut(key);
-    // From the main window and from every building form alike.
-    action->setShortcutContext(Qt::ApplicationShortcut);
-    window.addAction(action);
+    QAction* action = AddProgramWideAction(window, name, {key});
+    action->setText(caption);
     connect(action, &QAction::triggered, this, clicked);
     return action;
   };

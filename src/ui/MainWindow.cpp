@@ -12,6 +12,7 @@
 #include "FigureLabel.h"
 #include "FormatFigure.h"
 #include "Gauge.h"
+#include "ProgramWideAction.h"
 #include "ShowMessage.h"
 #include "UndoKeys.h"
 #include "Utf8.h"
@@ -263,17 +264,8 @@ void TMForm::ConnectControls()
 
 void TMForm::CreateProgramMenu()
 {
-  m_undo = new QAction(this);
-  m_undo->setObjectName("Undo");
-  m_undo->setShortcuts(UndoKeys());
-  m_redo = new QAction(this);
-  m_redo->setObjectName("Redo");
-  m_redo->setShortcuts(RedoKeys());
-  for (QAction* action : {m_undo, m_redo}) {
-    // From the main window and from every building form alike.
-    action->setShortcutContext(Qt::ApplicationShortcut);
-    addAction(action);
-  }
+  m_undo = AddProgramWideAction(*this, "Undo", UndoKeys());
+  m_redo = AddProgramWideAction(*this, "Redo", RedoKeys());
   connect(m_undo, &QAction::triggered, this, &TMForm::UndoClicked);
   connect(m_redo, &QAction::triggered, this, &TMForm::RedoClicked);
   TMForm::ShowUndoRedo(m_city.UndoRedoCaptions());

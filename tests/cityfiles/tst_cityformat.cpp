@@ -6,6 +6,7 @@
 // message that says what is wrong with it.
 
 #include "../tally/RecordingDisplay.h"
+#include "CityExamples.h"
 #include "CityFile.h"
 #include "ExactNumber.h"
 #include "Operations.h"
@@ -162,7 +163,7 @@ void TestCityFormat::goodFilesOpen()
 {
   QFETCH(QString, file);
   QFETCH(TCityTally, record);
-  const QString path = QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file);
+  const QString path = CorpusFile(file);
   const TCityReading reading = ReadCityFile(path);
   QVERIFY2(reading.Tally.has_value(), qPrintable(reading.Problem));
   QVERIFY(*reading.Tally == record);
@@ -173,53 +174,14 @@ void TestCityFormat::goodFilesOpen()
 
 void TestCityFormat::filesAreRefusedWithTheirFault_data()
 {
-  QTest::addColumn<QString>("file");
-  QTest::addColumn<QString>("problem");
-  QTest::newRow("empty") << "empty"
-                         << "файл пуст";
-  QTest::newRow("plain text") << "plain-text"
-                              << "это не файл города";
-  QTest::newRow("JSON, but a list") << "json-array"
-                                    << "это не файл города";
-  QTest::newRow("another format") << "other-format"
-                                  << "это не файл города";
-  QTest::newRow("truncated") << "truncated"
-                             << "файл повреждён или оборван";
-  QTest::newRow("newer version") << "newer-version"
-                                 << "его записала более новая версия программы (формат 2, а эта читает до 1)";
-  QTest::newRow("version as text") << "version-as-text"
-                                   << "версия формата в нём не целое число больше нуля";
-  QTest::newRow("no record") << "no-tally"
-                             << "в нём нет записи города";
-  QTest::newRow("a field missing") << "top-score-missing"
-                                   << "поле «topScore» — не целое число";
-  QTest::newRow("a number as text") << "bonus-as-text"
-                                    << "поле «villageBonus» — не целое число";
-  QTest::newRow("past 32 bits") << "grey-past-32-bits"
-                                << "поле «greyProductivity» — не целое число от −2147483648 до 2147483647";
-  QTest::newRow("not whole") << "grey-not-whole"
-                             << "поле «greyProductivity» — не целое число";
-  QTest::newRow("six scores") << "six-scores"
-                              << "поле «branchScore» — не список из 7 целых чисел";
-  QTest::newRow("riots as a number") << "riots-as-number"
-                                     << "поле «riotPercent» — не конечное число";
-  QTest::newRow("riots not finite") << "riots-not-finite"
-                                    << "поле «riotPercent» — не конечное число";
-  QTest::newRow("four villages") << "four-villages"
-                                 << "числа в нём не сходятся: деревень 4, а их бывает от 0 до 3";
-  QTest::newRow("a score below zero") << "negative-score"
-                                      << "счёт ветви «Республика» меньше нуля (-3)";
-  QTest::newRow("green disagrees") << "green-disagrees"
-                                   << "зелёная производительность 28 не следует";
-  QTest::newRow("riots disagree") << "riots-disagree"
-                                  << "два высших счёта и беспорядки не следуют из счетов ветвей";
+  AddBrokenCityFiles();
 }
 
 void TestCityFormat::filesAreRefusedWithTheirFault()
 {
   QFETCH(QString, file);
   QFETCH(QString, problem);
-  const TCityReading reading = ReadCityFile(QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file));
+  const TCityReading reading = ReadCityFile(CorpusFile(file));
   QVERIFY(!reading.Tally.has_value());
   QVERIFY2(reading.Problem.contains(problem), qPrintable(reading.Problem));
 }

@@ -5,9 +5,9 @@
 // holds its city, a crashed one does not, files that cannot be cities are
 // refused before anything changes, and a full disk is reported at once.
 
+#include "CityExamples.h"
 #include "CityFile.h"
 #include "CityKeeper.h"
-#include "Operations.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,14 +30,6 @@ private slots:
 };
 
 namespace {
-
-TCityTally WithVillages(int villages)
-{
-  TCityTally tally;
-  tally.Villages = villages;
-  RecalcGreen(tally);
-  return tally;
-}
 
 // The program itself, holding the city, on a platform that needs no display.
 class TProgramHolding {

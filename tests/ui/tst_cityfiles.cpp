@@ -5,6 +5,7 @@
 // the file dialog, the one question before changes in no file go, the title,
 // a city kept after every click, and broken files that change nothing.
 
+#include "../cityfiles/CityExamples.h"
 #include "CityFile.h"
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
@@ -43,14 +44,6 @@ const QString DesignedTitlePrefix = "Zorbel-Counter by Fenwiq (";
 std::optional<TCityTally> InFile(const QString& path)
 {
   return ReadCityFile(path).Tally;
-}
-
-TCityTally WithVillages(int villages)
-{
-  TCityTally tally;
-  tally.Villages = villages;
-  RecalcGreen(tally);
-  return tally;
 }
 
 QStringList Said(const ProgramUnderTest& program)
@@ -207,22 +200,7 @@ void TestCityFiles::unsavedChangesAskFirst()
 
 void TestCityFiles::badFilesChangeNothing_data()
 {
-  QTest::addColumn<QString>("file");
-  QTest::addColumn<QString>("problem");
-  QTest::newRow("empty") << "empty"
-                         << "файл пуст";
-  QTest::newRow("plain text") << "plain-text"
-                              << "это не файл города";
-  QTest::newRow("truncated") << "truncated"
-                             << "файл повреждён или оборван";
-  QTest::newRow("newer version") << "newer-version"
-                                 << "его записала более новая версия программы";
-  QTest::newRow("past 32 bits") << "grey-past-32-bits"
-                                << "поле «greyProductivity» — не целое число";
-  QTest::newRow("riots not finite") << "riots-not-finite"
-                                    << "поле «riotPercent» — не конечное число";
-  QTest::newRow("four villages") << "four-villages"
-                                 << "деревень 4, а их бывает от 0 до 3";
+  AddBrokenCityFiles();
 }
 
 void TestCityFiles::badFilesChangeNothing()
@@ -232,7 +210,7 @@ void TestCityFiles::badFilesChangeNothing()
   QTemporaryDir folder;
   const QString current = folder.filePath("current.zorbelcity");
   const QString bad = folder.filePath(file + ".zorbelcity");
-  QVERIFY(QFile::copy(QStringLiteral(ZORBEL_CITY_CORPUS "/%1.zorbelcity").arg(file), bad));
+  QVERIFY(QFile::copy(CorpusFile(file), bad));
   const QByteArray badBytes = Bytes(bad);
 
   ProgramUnderTest program;

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ProgramWideAction.h"
+
+#include <QAction>
+#include <QWidget>
+
+QAction* AddProgramWideAction(QWidget& window, const char* name, const QList<QKeySequence>& keys)
+{
+  auto* action = new QAction(&window);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  window.addAction(action);
+  return action;
+}
