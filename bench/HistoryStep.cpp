@@ -32,6 +32,7 @@ public:
   // A refusal closes at once, as if the player pressed Enter.
   void ShowRefusal(std::string_view) override {}
   void ShowUndoRedo(const TUndoRedoCaptions&) override {}
+  void AnnounceChange(const TSpokenChange&) override {}
   void Announce(const std::string&) override {}
   void KeepTally(const TCityTally&) override {}
 };

@@ -9,6 +9,7 @@
 #include "DisplayServer.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
+#include "QtTranslation.h"
 #include "accessibility/AccessibleRoles.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
   QApplication::setWindowIcon(ProgramIcon());
   // Before the first window: Qt keeps the first reading it makes of each.
   InstallAccessibleRoles();
+  InstallQtsRussian();
 
   TCity city;
   // Made before the windows and gone after them, so that the city's last

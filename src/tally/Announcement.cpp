@@ -110,6 +110,19 @@ std::string RedoUtterance(const TStep& step, const TCityTally& before, const TCi
   return HistoryUtterance("Возвращено", step, before, after, separator);
 }
 
+std::string ChangeUtterance(const TSpokenChange& change, std::string_view separator)
+{
+  switch (change.How) {
+  case THowChanged::Undone:
+    return UndoUtterance(change.Step, change.Before, change.After, separator);
+  case THowChanged::Redone:
+    return RedoUtterance(change.Step, change.Before, change.After, separator);
+  case THowChanged::Done:
+    break;
+  }
+  return StepUtterance(change.Step, change.Before, change.After, separator);
+}
+
 std::string CityOpenedUtterance(std::string_view name)
 {
   return "Город открыт: " + std::string(name);

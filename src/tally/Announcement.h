@@ -35,6 +35,21 @@ std::string UndoUtterance(const TStep& step, const TCityTally& before, const TCi
 std::string RedoUtterance(const TStep& step, const TCityTally& before, const TCityTally& after,
                           std::string_view decimalSeparator);
 
+// How a change of the tally came about.
+enum class THowChanged { Done, Undone, Redone };
+
+// A click's, an undo's or a redo's change of the tally, as a screen reader is
+// to hear it.
+struct TSpokenChange {
+  THowChanged How = THowChanged::Done;
+  TStep Step;
+  TCityTally Before;
+  TCityTally After;
+};
+
+// Its words: StepUtterance, UndoUtterance or RedoUtterance.
+std::string ChangeUtterance(const TSpokenChange& change, std::string_view decimalSeparator);
+
 // Once a city has been read from its file: "Город открыт: Ромашка".
 std::string CityOpenedUtterance(std::string_view name);
 // Once the player has saved the city in a file of their choice.

@@ -44,7 +44,7 @@ void TCity::Perform(TTallyDisplay& display, const TStep& step)
   RunStep(m_tally, display, step);
   if (m_tally != before) {
     m_history.Record(step, before);
-    display.Announce(StepUtterance(step, before, m_tally, display.DecimalSeparator()));
+    display.AnnounceChange({THowChanged::Done, step, before, m_tally});
     display.ShowUndoRedo(UndoRedoCaptions());
     display.KeepTally(m_tally);
   }
@@ -59,7 +59,7 @@ void TCity::Undo(TTallyDisplay& display)
   const TTallyHistory::TEntry entry = m_history.TakeUndo();
   m_tally = entry.Before;
   ShowWholeTally(m_tally, display);
-  display.Announce(UndoUtterance(entry.Step, undone, m_tally, display.DecimalSeparator()));
+  display.AnnounceChange({THowChanged::Undone, entry.Step, undone, m_tally});
   display.ShowUndoRedo(UndoRedoCaptions());
   display.KeepTally(m_tally);
 }
@@ -74,7 +74,7 @@ void TCity::Redo(TTallyDisplay& display)
   const TCityTally before = m_tally;
   const TStep step = m_history.TakeRedo().Step;
   RunStep(m_tally, display, step);
-  display.Announce(RedoUtterance(step, before, m_tally, display.DecimalSeparator()));
+  display.AnnounceChange({THowChanged::Redone, step, before, m_tally});
   display.ShowUndoRedo(UndoRedoCaptions());
   display.KeepTally(m_tally);
 }

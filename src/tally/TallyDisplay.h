@@ -14,6 +14,8 @@
 
 // What undo and redo would take back or do again, in the words of the menu:
 // "Отменить: Каторга (Диктатура)", or "Отменить" alone when there is nothing.
+struct TSpokenChange;
+
 struct TUndoRedoCaptions {
   std::string Undo;
   bool CanUndo = false;
@@ -35,8 +37,10 @@ public:
   virtual void ShowRefusal(std::string_view message) = 0;
   // After every change to what can be undone or redone.
   virtual void ShowUndoRedo(const TUndoRedoCaptions& captions) = 0;
-  // Once a click has changed the tally: what changed, to be spoken at once
-  // to a player who cannot see the window.
+  // Once a click, an undo or a redo has changed the tally: what changed, to
+  // be spoken to a player who cannot see the window.
+  virtual void AnnounceChange(const TSpokenChange& change) = 0;
+  // Words of their own, to be spoken at once.
   virtual void Announce(const std::string& utterance) = 0;
   // Last, once a change shows: the record as it now is, to be kept wherever
   // the player keeps the city.

@@ -10,6 +10,7 @@
 #include "Utf8.h"
 #include "WindowFont.h"
 #include "accessibility/ListName.h"
+#include "accessibility/ReadableMenu.h"
 #include "desktop/WindowPlace.h"
 
 #include <QAbstractItemView>
@@ -55,6 +56,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTa
   m_comboBox->setInsertPolicy(QComboBox::NoInsert);
   m_comboBox->setMaxVisibleItems(8);
   LetUndoKeysPass(*m_comboBox);
+  MakeEditMenuReadable(*m_comboBox);
   for (const TBuildingInfo& building : BuildingCatalogue[m_branch]) {
     m_comboBox->addItem(FromUtf8(building.Name));
   }
@@ -67,16 +69,6 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTa
                                       2 * m_comboBox->view()->frameWidth());
   connect(m_comboBox, &QComboBox::currentIndexChanged, m_comboBox->lineEdit(),
           [this] { m_comboBox->lineEdit()->setCursorPosition(0); });
-  // A screen reader reads each entry of the open list, but says nothing when
-  // the arrow keys change the building in the closed one. The main window's
-  // announcer says it: one of the form's own would be read with the form's
-  // caption before each building.
-  connect(m_comboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0 && !m_comboBox->view()->isVisible()) {
-      m_display.Announce(m_comboBox->itemText(index).trimmed().toStdString());
-    }
-  });
-
   connect(CreateButton("Button1", "Построить", layout.buildButton, this), &QPushButton::clicked, this,
           &TBuildingForm::BuildClicked);
   connect(CreateButton("Button2", "Отмена", layout.cancelButton, this), &QPushButton::clicked, this,
@@ -86,7 +78,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTa
 
 void TBuildingForm::contextMenuEvent(QContextMenuEvent* event)
 {
-  emit ContextMenuRequested(event->globalPos());
+  emit ContextMenuRequested(event->globalPos(), event->reason());
 }
 
 void TBuildingForm::Show()

@@ -9,6 +9,7 @@
 #include "FormLayouts.h"
 #include "TallyDisplay.h"
 
+#include <QContextMenuEvent>
 #include <QWidget>
 
 class QComboBox;
@@ -28,7 +29,7 @@ public:
 signals:
   // Right-click, the Menu key or Shift+F10 anywhere but in the list, which
   // has its own edit menu.
-  void ContextMenuRequested(const QPoint& globalPlace);
+  void ContextMenuRequested(const QPoint& globalPlace, QContextMenuEvent::Reason reason);
 
 protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -18,6 +18,7 @@
 #include "Utf8.h"
 #include "WindowFont.h"
 #include "accessibility/Announcer.h"
+#include "accessibility/ReadableMenu.h"
 #include "accessibility/Silently.h"
 #include "desktop/WindowFrame.h"
 
@@ -276,6 +277,7 @@ void TMForm::CreateProgramMenu()
 
   m_programMenu = new QMenu(this);
   m_programMenu->setObjectName("ProgramMenu");
+  LetDisabledEntriesBeRead(*m_programMenu);
   m_programMenu->addActions({m_undo, m_redo});
   m_programMenu->addSeparator();
   m_programMenu->addActions(m_cityFileMenu->Actions());
@@ -293,14 +295,14 @@ void TMForm::ShowCityFile(const QString& path)
                                 : QStringLiteral("%1 — %2").arg(CityName(path), DesignedTitle()));
 }
 
-void TMForm::PopUpProgramMenu(const QPoint& globalPlace)
+void TMForm::PopUpProgramMenu(const QPoint& globalPlace, QContextMenuEvent::Reason reason)
 {
-  m_programMenu->popup(globalPlace);
+  PopUp(*m_programMenu, globalPlace, reason);
 }
 
 void TMForm::contextMenuEvent(QContextMenuEvent* event)
 {
-  PopUpProgramMenu(event->globalPos());
+  PopUpProgramMenu(event->globalPos(), event->reason());
 }
 
 void TMForm::RemoveVillageClicked()
@@ -356,6 +358,11 @@ void TMForm::ShowUndoRedo(const TUndoRedoCaptions& captions)
   m_undo->setEnabled(captions.CanUndo);
   m_redo->setText(QString::fromStdString(captions.Redo));
   m_redo->setEnabled(captions.CanRedo);
+}
+
+void TMForm::AnnounceChange(const TSpokenChange& change)
+{
+  m_announcer->SayChange(change, m_decimalSeparator);
 }
 
 void TMForm::Announce(const std::string& utterance)

@@ -11,6 +11,7 @@
 #include "Figure.h"
 #include "TallyDisplay.h"
 
+#include <QContextMenuEvent>
 #include <QWidget>
 
 #include <array>
@@ -35,6 +36,7 @@ public:
   void ShowFigure(TFigure figure, const std::string& text) override;
   void ShowRefusal(std::string_view message) override;
   void ShowUndoRedo(const TUndoRedoCaptions& captions) override;
+  void AnnounceChange(const TSpokenChange& change) override;
   void Announce(const std::string& utterance) override;
   void KeepTally(const TCityTally& tally) override;
 
@@ -42,7 +44,7 @@ public:
   void OpenCityAtStart(const QString& path);
 
   // The program's menu of undo and redo, wherever it is asked for.
-  void PopUpProgramMenu(const QPoint& globalPlace);
+  void PopUpProgramMenu(const QPoint& globalPlace, QContextMenuEvent::Reason reason);
 
 signals:
   void BuildingFormRequested(TBranch branch);

@@ -15,7 +15,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-KEYSYMS = {"Tab": 0xFF09, "space": 0x20, "Return": 0xFF0D, "Down": 0xFF54}
+KEYSYMS = {"Tab": 0xFF09, "space": 0x20, "Return": 0xFF0D, "Escape": 0xFF1B, "Up": 0xFF52, "Down": 0xFF54,
+           "F10": 0xFFC7, "Menu": 0xFF67}
 MODIFIERS = {"shift": Atspi.ModifierType.SHIFT, "ctrl": Atspi.ModifierType.CONTROL}
 
 failures = []
@@ -73,6 +74,21 @@ def press(key):
     Atspi.generate_keyboard_event(KEYSYMS.get(key, ord(key[0])), None, Atspi.KeySynthType.SYM)
     if modifiers:
         Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+
+
+def hold(keycode, seconds):
+    """A key held down for that long, repeating as the X server repeats it."""
+    Atspi.generate_keyboard_event(keycode, None, Atspi.KeySynthType.PRESS)
+    pump(seconds)
+    Atspi.generate_keyboard_event(keycode, None, Atspi.KeySynthType.RELEASE)
+
+
+def relations(node, kind):
+    targets = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() == kind:
+            targets += [relation.get_target(i) for i in range(relation.get_n_targets())]
+    return targets
 
 
 def walk(node):

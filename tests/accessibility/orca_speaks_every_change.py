@@ -27,11 +27,13 @@ import subprocess
 import sys
 import time
 
-from bus import check, failures, press, report, start_program, stop, wait_until
+from bus import (Atspi, check, failures, find_application, hold, press, pump, relations, report, start_program, stop,
+                 wait_until, walk)
 
 # Orca beside any the player runs, never in its place.
 ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alongside")
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+# A phrase, then any voice it is said in, as "'Тюрьма '[{...}]".
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\[?\{")
 
 QUICK = "build twice quickly"
 
@@ -64,10 +66,11 @@ BUTTON = said("push button")
 NOTICE = said("notification")
 DIALOG = said("dialog")
 EDITABLE_LIST = said("editable combo box")
+GRAYED = said("grayed")
 
 # Each step: what the player does, the phrases Orca must say (each once),
 # and what it must not say. Every change is said as a notification.
-JOURNEY = [
+TO_THE_BUILD = [
     ("to +", ["Tab"] * 8, [f"Добавить деревню {BUTTON}"], []),
     ("press + with Space", ["space"],
      [f"{NOTICE} Количество деревень 1, Зелёная производительность 5"], []),
@@ -76,9 +79,9 @@ JOURNEY = [
     ("back to Диктатура", ["shift+Tab"] * 8, [f"Диктатура {BUTTON}"], []),
     ("open its dialog", ["space"],
      [f"Построить здание Диктатуры {DIALOG}", f"Здание {EDITABLE_LIST}", "Выбери здание"], []),
-    ("pick the first building", ["Down"], [f"{NOTICE} Тюрьма"], []),
-    ("pick the second", ["Down"], [f"{NOTICE} Казарма"], []),
-    ("pick the third", ["Down"], [f"{NOTICE} Каторга"], []),
+    ("pick the first building", ["Down"], ["Тюрьма"], []),
+    ("pick the second", ["Down"], ["Казарма"], []),
+    ("pick the third", ["Down"], ["Каторга"], []),
     ("to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
     (QUICK, ["space", "space"],
      [f"{NOTICE} Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5",
@@ -87,6 +90,22 @@ JOURNEY = [
     ("undo", ["ctrl+z"],
      [f"{NOTICE} Отменено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 14, "
       "Серая производительность 5"], []),
+]
+
+# The program's menu from the keyboard, each entry read, the disabled one as
+# such, and the list's own edit menu in the program's language.
+MENUS = [
+    ("open the menu with Shift+F10", ["shift+F10"], ["Отменить: Каторга (Диктатура)"], []),
+    ("to a disabled entry", ["Down"], [f"Вернуть {GRAYED}"], []),
+    ("choose undo", ["Up", "Return"], [f"{NOTICE} Отменено: Каторга (Диктатура)"], []),
+    ("to the list", ["shift+Tab"], [f"Здание {EDITABLE_LIST}"], []),
+    ("its edit menu with the Menu key", ["Menu"], ["Отменить действие"], []),
+    ("close it", ["Escape"], [], []),
+    ("back to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
+]
+
+# Then back in the main window.
+BACK_AND_REFUSED = [
     ("close the dialog", ["Tab", "space"], [f"Диктатура {BUTTON}"], []),
     ("to Сброс", ["Tab"] * 9, [f"Сброс {BUTTON}"], []),
     ("reset", ["space"], [f"{NOTICE} Сброс, Серая производительность 15"], []),
@@ -95,10 +114,16 @@ JOURNEY = [
     ("close the refusal", ["Return"], [], [NOTICE]),
 ]
 
-# Orca loads this from its preferences: its debug log, buffered otherwise,
-# is written out line by line, so that each phrase is read as it is said.
-FLUSH_THE_LOG = """
+# Orca loads this from its preferences. Its speech is on, as a player's, so
+# that it decides to say all that it would say aloud, but it reaches no speech
+# server: Orca would otherwise start one, a process of the user's that the test
+# did not start and could not stop. Each phrase is still written to its debug
+# log, which, buffered otherwise, is written out line by line.
+ORCA_CUSTOMIZATIONS = """
 import orca.debug as debug
+import orca.speech as speech
+
+speech._initSpeechServer = lambda module_name, server_info: None
 
 _println = debug.println
 
@@ -162,12 +187,75 @@ def heard_step(log, name, keys, expected, forbidden):
         print(f"   {phrase}")
 
 
+GREY = "Серая производительность"
+GREY_SAID = re.compile(GREY + r" (\d+)")
+RETURN_KEYCODE = 36
+
+# Builds on "Построить" faster than Orca can say them: so many presses so far
+# apart, then Enter held down, which the X server repeats 25 times a second.
+BURSTS = [(9, 0.01), (17, 0.03), (60, 0.05)]
+HELD_SECONDS = 3
+
+
+def grey_shown(application):
+    """The grey productivity the main window shows, as the bus has it."""
+    for node in walk(application):
+        if node.get_role_name() == "label" and node.get_name() == GREY:
+            return next((target.get_name() for target in relations(node, Atspi.RelationType.LABEL_FOR)), None)
+    return None
+
+
+def settled_grey(application):
+    """The grey productivity once the program has handled every key sent."""
+    last = [None]
+
+    def unchanged():
+        now, last[0] = last[0], grey_shown(application)
+        return now is not None and now == last[0]
+
+    wait_until("the program handling every key", lambda: unchanged() or (pump(0.3) and False), seconds=30)
+    return last[0]
+
+
+def heard_burst(log, application, name, build):
+    """Every build is heard once, the last state is said last, and no state said
+    is older than one said before it."""
+    build()
+    grey = settled_grey(application)
+    heard = []
+
+    def final_said():
+        heard.extend(log.new_phrases())
+        return any(f"{GREY} {grey}" in phrase for phrase in heard)
+
+    wait_until(f"{name}: Orca saying grey {grey}", final_said, seconds=20)
+    time.sleep(1.0)
+    heard.extend(log.new_phrases())
+    said = [phrase for phrase in heard if phrase.startswith(NOTICE)]
+    greys = [int(match.group(1)) for phrase in said for match in [GREY_SAID.search(phrase)] if match]
+    check(len(set(said)) == len(said), f"{name}: an utterance said twice")
+    check(greys == sorted(set(greys)), f"{name}: a state said again or after a newer one: grey {greys}")
+    check(bool(said) and f"{GREY} {grey}" in said[-1], f"{name}: the last state, grey {grey}, not said last")
+    print(f"== {name}: grey {grey} said in {len(said)} utterances, greys {greys}")
+
+
+def heard_bursts(log, application):
+    for count, gap in BURSTS:
+        def burst(count=count, gap=gap):
+            for _ in range(count):
+                press("space")
+                time.sleep(gap)
+
+        heard_burst(log, application, f"{count} builds {gap * 1000:.0f} ms apart", burst)
+    heard_burst(log, application, f"Enter held {HELD_SECONDS} s", lambda: hold(RETURN_KEYCODE, HELD_SECONDS))
+
+
 def main():
     program, work = sys.argv[1], sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "prefs"))
     with open(os.path.join(work, "prefs", "orca-customizations.py"), "w", encoding="utf-8") as customizations:
-        customizations.write(FLUSH_THE_LOG)
+        customizations.write(ORCA_CUSTOMIZATIONS)
     log = OrcaLog(os.path.join(work, "orca.log"))
     environment = dict(os.environ, LANGUAGE=LANGUAGE, LC_ALL=LOCALE)
     # The role words must be the desktop's own, not English left in place.
@@ -177,7 +265,7 @@ def main():
     orca = application = None
     try:
         orca = subprocess.Popen(
-            [ORCA, "--disable", "speech", "--disable", "braille", "--disable", "braille-monitor",
+            [ORCA, "--disable", "braille", "--disable", "braille-monitor",
              "--user-prefs", os.path.join(work, "prefs"), "--debug-file", log.path],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if wait_until("Orca's start", lambda: "ORCA: Starting registry" in log.text(), seconds=30):
@@ -185,7 +273,12 @@ def main():
             if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text()):
                 time.sleep(1.0)
                 log.new_phrases()
-                for step in JOURNEY:
+                for step in TO_THE_BUILD:
+                    heard_step(log, *step)
+                heard_bursts(log, find_application(application.pid))
+                for step in MENUS:
+                    heard_step(log, *step)
+                for step in BACK_AND_REFUSED:
                     heard_step(log, *step)
     finally:
         stop(application)

@@ -14,7 +14,8 @@ and the accessibility bus (tests/desktop/start-desktop).
 
 import sys
 
-from bus import Atspi, check, failures, find_application, press, pump, report, start_program, stop, wait_for, walk
+from bus import (Atspi, check, failures, find_application, press, pump, relations, report, start_program, stop, wait_for,
+                 walk)
 
 FIGURE_CAPTIONS = {
     "villages": "Количество деревень",
@@ -51,14 +52,6 @@ NOTIFIED = {
 
 events = []  # since the last step
 all_events = []
-
-
-def relations(node, kind):
-    targets = []
-    for relation in node.get_relation_set():
-        if relation.get_relation_type() == kind:
-            targets += [relation.get_target(i) for i in range(relation.get_n_targets())]
-    return targets
 
 
 def describe(node, depth=0):

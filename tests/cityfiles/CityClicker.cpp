@@ -27,6 +27,7 @@ public:
   void ShowFigure(TFigure, const std::string&) override {}
   void ShowRefusal(std::string_view) override {}
   void ShowUndoRedo(const TUndoRedoCaptions&) override {}
+  void AnnounceChange(const TSpokenChange&) override {}
   void Announce(const std::string&) override {}
   void KeepTally(const TCityTally& tally) override { m_keeper.Keep(tally); }
 

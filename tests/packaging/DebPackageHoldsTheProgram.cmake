@@ -67,7 +67,7 @@ endif()
 
 expect_success(COMMAND dpkg-deb --field ${packages} Version Depends OUTPUT fields)
 expect_contains("${fields}" "Version: ${VERSION}" "the package's fields")
-foreach(dependency libqt6widgets6 libc6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
+foreach(dependency libqt6widgets6 libc6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core)
   expect_contains("${fields}" "${dependency}" "the package's dependencies")
 endforeach()
 

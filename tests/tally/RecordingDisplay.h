@@ -5,6 +5,7 @@
 // the main window's own words: "Gauge3=1", "Label15=1,6", "Message: ...".
 #pragma once
 
+#include "Announcement.h"
 #include "TallyDisplay.h"
 
 #include <QStringList>
@@ -40,6 +41,11 @@ public:
     writes << QStringLiteral("Menu: %1%2 | %3%4")
                   .arg(QString::fromStdString(captions.Undo), captions.CanUndo ? "" : " (off)",
                        QString::fromStdString(captions.Redo), captions.CanRedo ? "" : " (off)");
+  }
+
+  void AnnounceChange(const TSpokenChange& change) override
+  {
+    Announce(ChangeUtterance(change, m_separator));
   }
 
   void Announce(const std::string& utterance) override

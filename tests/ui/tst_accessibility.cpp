@@ -61,19 +61,28 @@ void TestAccessibility::announcementsUseTheWordsOnScreen()
              FromUtf8(BranchName(branch)));
   }
 
-  program.Click("Button8");
-  program.Click("Button8");
-  QStringList said;
-  for (QLabel* notice : program.MForm().findChildren<QLabel*>("Notice")) {
+  const auto said = [&program] {
+    QStringList said;
+    for (QWidget* notice : program.MForm().findChildren<QWidget*>("Notice")) {
+      if (notice->isVisible()) {
+        said << notice->accessibleName();
+      }
+    }
+    return said;
+  };
+  for (QWidget* notice : program.MForm().findChildren<QWidget*>("Notice")) {
     QCOMPARE(notice->size(), QSize(0, 0));
     QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-    if (notice->isVisible()) {
-      said << notice->text();
-    }
   }
-  // Each utterance in a notice of its own, read whenever the reader comes to it.
-  QCOMPARE(said, QStringList({"Количество деревень 1, Зелёная производительность 5",
-                              "Количество деревень 2, Зелёная производительность 10"}));
+  // Three quick clicks: the first is said at once, the two that follow it
+  // within the pause together, as the count they reached, each utterance in a
+  // notice of its own, read whenever the reader comes to it.
+  program.Click("Button8");
+  program.Click("Button8");
+  program.Click("Button8");
+  QCOMPARE(said(), QStringList({"Количество деревень 1, Зелёная производительность 5"}));
+  QTRY_COMPARE(said(), QStringList({"Количество деревень 1, Зелёная производительность 5",
+                                    "Количество деревень 3, Зелёная производительность 15"}));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -49,9 +49,9 @@ std::optional<TCityTally> InFile(const QString& path)
 QStringList Said(const ProgramUnderTest& program)
 {
   QStringList said;
-  for (QLabel* notice : program.MForm().findChildren<QLabel*>("Notice")) {
+  for (QWidget* notice : program.MForm().findChildren<QWidget*>("Notice")) {
     if (notice->isVisible()) {
-      said << notice->text();
+      said << notice->accessibleName();
     }
   }
   return said;

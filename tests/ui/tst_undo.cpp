@@ -6,6 +6,7 @@
 
 #include "Gauge.h"
 #include "ProgramUnderTest.h"
+#include "QtTranslation.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@ class TestUndo : public QObject {
   Q_OBJECT
 
 private slots:
+  void initTestCase() { InstallQtsRussian(); }
   void keysWorkInEveryWindow_data();
   void keysWorkInEveryWindow();
   void listKeepsItsTextWithNothingToUndo();
@@ -200,11 +202,19 @@ void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
   QMenu* menu = ProgramMenu(program);
   if (programMenu) {
     QTRY_VERIFY(menu->isVisible());
+    // From the keyboard, the first entry has the focus a screen reader
+    // announces, though there is nothing to undo yet.
+    QCOMPARE(menu->activeAction(), how == "right-click" ? nullptr : Action(program, "Undo"));
     menu->close();
   } else {
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
-    QVERIFY(QApplication::activePopupWidget() != menu);
-    QApplication::activePopupWidget()->close();
+    QMenu* editMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(editMenu != menu);
+    QCOMPARE(editMenu->activeAction(), editMenu->actions().first());
+    // Qt's own words, in the program's language.
+    QVERIFY2(editMenu->actions().first()->text().startsWith("&Отменить действие"),
+             qPrintable(editMenu->actions().first()->text()));
+    editMenu->close();
   }
 }
 

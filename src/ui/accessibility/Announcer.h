@@ -1,22 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Says something to a screen reader at once, without moving the keyboard
-// focus, through labels of no size, which no one sees, that assistive
-// technology takes for notifications (TNotice). A screen reader speaks a
-// notification when it appears, so each utterance shows one anew; from Qt 6.8
-// on, Qt's own announcement carries the utterance as well. Proved by
-// tst_accessibility::announcementsUseTheWordsOnScreen, by
+// Says something to a screen reader without moving the keyboard focus,
+// through widgets of no size, which no one sees, that assistive technology
+// takes for notifications (TNotice). A screen reader speaks a notification
+// when it appears, so each utterance shows one anew, named by its words; from
+// Qt 6.8 on, Qt's own announcement carries the utterance as well. Clicks that
+// come faster than a reader can follow are said together (TUnsaidChanges).
+// Proved by tst_accessibility::announcementsUseTheWordsOnScreen, by
 // screen_reader_hears_every_figure on the accessibility bus and by
-// orca_speaks_every_change, which hears it from Orca itself.
+// orca_speaks_every_change, which hears it from Orca itself, bursts included.
 #pragma once
 
-#include <QLabel>
+#include "UnsaidChanges.h"
+
 #include <QObject>
+#include <QTimer>
+#include <QWidget>
 
 #include <array>
+#include <string>
 
-class TNotice : public QLabel {
+class TNotice : public QWidget {
   Q_OBJECT
 
 public:
@@ -29,12 +34,25 @@ class TAnnouncer : public QObject {
 public:
   explicit TAnnouncer(QWidget* window);
 
+  // Says the change at once, unless an utterance has just been made: then it
+  // waits for the pause to end, with any others that follow it, to be said
+  // together with them.
+  void SayChange(const TSpokenChange& change, const std::string& decimalSeparator);
+  // Says the words at once; changes still waiting are no longer worth saying.
   void Say(const QString& utterance);
 
 private:
+  void SayUnsaid();
+  void Speak(const QString& utterance);
+
+  // About as long as a screen reader takes to come to an event after it has
+  // said the last: clicks closer than this are said together.
+  QTimer m_pause;
+  TUnsaidChanges m_unsaid;
+  std::string m_decimalSeparator;
   // A screen reader reads a notification's text when it comes to the event,
-  // which may be after the next click: each utterance keeps a notice of its
-  // own until several more have been said.
+  // which may be after the next utterance: each keeps a notice of its own
+  // until several more have been said.
   std::array<TNotice*, 8> m_notices{};
   std::size_t m_last = 0;
 };

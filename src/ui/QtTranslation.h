@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Qt's own words on the program's behalf, such as a list's edit menu and the
+// buttons of the file dialog, in Russian, as all of the program's are.
+#pragma once
+
+void InstallQtsRussian();
