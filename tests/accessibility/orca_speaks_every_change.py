@@ -9,11 +9,13 @@ Starts Orca beside any other the user runs, with preferences of its own and
 its debug log, then the program,
 and walks a player's journey with the keyboard alone: to "+" and press it
 twice, open the Dictatorship dialog, pick "Каторга " with the arrow keys,
-build it twice quickly, undo, close the dialog, reset, and a refused "-".
-After each step it compares what Orca said (its log's "SPEECH OUTPUT" lines,
-what it sends to the speech server) with the phrases a player must hear, each
-once, and fails with all that Orca said. Orca's speech output is off: no
-speech server or sound is needed, and Orca still writes down every phrase.
+build it twice quickly, undo, build in bursts faster than Orca can speak and
+with Enter held, the program's menu and the list's edit menu from the
+keyboard, close the dialog, reset, and a refused "-". After each step it
+compares what Orca said (its log's "SPEECH OUTPUT" lines, what it sends to
+the speech server) with the phrases a player must hear, each once, and fails
+with all that Orca said. Orca's speech is on but reaches no speech server, so
+no sound is made and none is started.
 Run it inside a desktop with an X server and the accessibility bus
 (tests/desktop/start-desktop), alone there.
     orca_speaks_every_change.py PROGRAM WORK_DIR

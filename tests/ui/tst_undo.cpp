@@ -208,7 +208,7 @@ void TestUndo::contextMenuOpensFromAnyControlAndTheKeyboard()
     menu->close();
   } else {
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
-    QMenu* editMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    auto* editMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(editMenu != menu);
     QCOMPARE(editMenu->activeAction(), editMenu->actions().first());
     // Qt's own words, in the program's language.
