@@ -103,6 +103,9 @@ MENUS = [
     ("to the list", ["shift+Tab"], [f"Здание {EDITABLE_LIST}"], []),
     ("its edit menu with the Menu key", ["Menu"], ["Отменить действие"], []),
     ("close it", ["Escape"], [], []),
+    ("open the list", ["alt+Down"], [], []),
+    ("to the next building in it", ["Down"], ["Тайная полиция"], []),
+    ("leave it as it was", ["Escape"], [], ["Тайная полиция"]),
     ("back to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
 ]
 
