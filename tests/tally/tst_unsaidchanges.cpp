@@ -76,10 +76,9 @@ void TestUnsaidChanges::burstIsSaidAsTheStateReached_data()
       << "Тюрьма | Форум"
       << "undo | undo"
       << "Отменено: Тюрьма (Диктатура), Диктатура 0%, Республика 0%, Беспорядки второго рода 0%";
-  QTest::newRow("ending on a reset: only grey is left to say")
-      << "+"
-      << "Тюрьма | Сброс"
-      << "Сброс, Серая производительность 15";
+  QTest::newRow("ending on a reset: only grey is left to say") << "+"
+                                                               << "Тюрьма | Сброс"
+                                                               << "Сброс, Серая производительность 15";
 }
 
 void TestUnsaidChanges::burstIsSaidAsTheStateReached()
