@@ -80,6 +80,14 @@ inline bool StaysActive(const QWidget& window)
   return true;
 }
 
+// Whether the manager keeps the window minimised (iconic, or hidden), whatever
+// Qt believes.
+inline bool IsMinimised(const QWidget& window)
+{
+  const QString state = Run("xprop", {"-id", WindowId(window), "WM_STATE", "_NET_WM_STATE"});
+  return state.contains("Iconic") || state.contains("_NET_WM_STATE_HIDDEN");
+}
+
 // As the minimise button of the window's title bar.
 inline void Minimise(const QWidget& window)
 {

@@ -239,10 +239,11 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   // the window manager's late focus for a form is a race.
   for (int round = 0; round < 5; ++round) {
     WindowManager::Minimise(program.MForm());
-    QTRY_VERIFY(program.Form(brTrade).isMinimized());
+    QTRY_VERIFY(WindowManager::IsMinimised(program.Form(brTrade)));
     WindowManager::ActivateFromTaskbar(program.MForm());
-    QTRY_VERIFY(!program.Form(brTrade).isMinimized());
-    QTRY_VERIFY(!program.Form(brMagic).isMinimized());
+    // As the window manager has them, not as Qt believes.
+    QTRY_VERIFY(!WindowManager::IsMinimised(program.Form(brTrade)));
+    QTRY_VERIFY(!WindowManager::IsMinimised(program.Form(brMagic)));
     QTRY_VERIFY(WindowManager::IsActive(program.MForm()));
     // Still so once everything has settled.
     QTest::qWait(200);

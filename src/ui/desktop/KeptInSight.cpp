@@ -3,6 +3,8 @@
 
 #include "KeptInSight.h"
 
+#include "Unminimise.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -34,7 +36,7 @@ private:
   void BringBack()
   {
     if (QWidget* owner = m_box.parentWidget(); owner != nullptr) {
-      owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+      Unminimise(*owner);
     }
     m_box.showNormal();
     m_box.raise();

@@ -3,6 +3,8 @@
 
 #include "MinimiseTogether.h"
 
+#include "Unminimise.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +15,9 @@ TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
     , m_companions(std::move(companions))
 {
   m_mainWindow.installEventFilter(this);
+  m_exposeDeadline.setSingleShot(true);
+  m_exposeDeadline.setInterval(std::chrono::seconds(2));
+  connect(&m_exposeDeadline, &QTimer::timeout, this, &TMinimiseTogether::StopAwaitingExpose);
 }
 
 bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
@@ -38,6 +43,7 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
       return mapped;
     });
     if (m_awaitingExpose.isEmpty()) {
+      m_exposeDeadline.stop();
       Activate();
     }
   }
@@ -58,17 +64,35 @@ void TMinimiseTogether::Restored()
 {
   for (QWidget* companion : std::as_const(m_minimisedTogether)) {
     if (companion != nullptr && companion->isMinimized()) {
-      companion->setWindowState(companion->windowState() & ~Qt::WindowMinimized);
-      companion->windowHandle()->installEventFilter(this);
-      m_awaitingExpose << companion;
+      Unminimise(*companion);
+      // mutter keeps a minimised window exposed: there is no mapping to wait for.
+      if (!companion->windowHandle()->isExposed()) {
+        companion->windowHandle()->installEventFilter(this);
+        m_awaitingExpose << companion;
+      }
     }
   }
   m_minimisedTogether.clear();
   // xfwm4 gives the focus to each window that it maps again, over a request
-  // made before (tst_desktop_xfwm4: restoringGivesBackTheActiveWindow).
+  // made before (tst_desktop_xfwm4: restoringGivesBackTheActiveWindow). A
+  // window it never maps again does not hold the activation back for good,
+  // to fire on whatever window is active when that one is next mapped.
   if (m_awaitingExpose.isEmpty()) {
     Activate();
+  } else {
+    m_exposeDeadline.start();
   }
+}
+
+void TMinimiseTogether::StopAwaitingExpose()
+{
+  for (const QPointer<QWidget>& companion : std::as_const(m_awaitingExpose)) {
+    if (companion != nullptr) {
+      companion->windowHandle()->removeEventFilter(this);
+    }
+  }
+  m_awaitingExpose.clear();
+  Activate();
 }
 
 void TMinimiseTogether::Activate()

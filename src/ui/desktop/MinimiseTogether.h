@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidgetList>
 #include <QWindow>
 
@@ -26,6 +27,7 @@ protected:
 private:
   void Minimised();
   void Restored();
+  void StopAwaitingExpose();
   void Activate();
 
   QWidget& m_mainWindow;
@@ -34,4 +36,5 @@ private:
   // The restored companions that the window manager has yet to map again;
   // their windows are watched until then.
   QList<QPointer<QWidget>> m_awaitingExpose;
+  QTimer m_exposeDeadline;
 };
