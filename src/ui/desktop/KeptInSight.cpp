@@ -3,8 +3,6 @@
 
 #include "KeptInSight.h"
 
-#include "Unminimise.h"
-
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -36,7 +34,7 @@ private:
   void BringBack()
   {
     if (QWidget* owner = m_box.parentWidget(); owner != nullptr) {
-      Unminimise(*owner);
+      owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
     }
     m_box.showNormal();
     m_box.raise();
