@@ -30,7 +30,7 @@ import sys
 import time
 
 from bus import (Atspi, check, failures, find_application, hold, press, pump, relations, report, start_program, stop,
-                 wait_until, walk)
+                 wait_for, wait_until, walk)
 
 # Orca beside any the player runs, never in its place.
 ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alongside")
@@ -194,6 +194,7 @@ def heard_step(log, name, keys, expected, forbidden):
 
 GREY = "Серая производительность"
 GREY_SAID = re.compile(GREY + r" (\d+)")
+# Return's key code in the X server's keymap, for a key held down.
 RETURN_KEYCODE = 36
 
 # Builds on "Построить" faster than Orca can say them: so many presses so far
@@ -211,15 +212,16 @@ def grey_shown(application):
 
 
 def settled_grey(application):
-    """The grey productivity once the program has handled every key sent."""
-    last = [None]
+    """The grey productivity once the program has handled every key sent: the
+    same at two looks half a second apart."""
 
-    def unchanged():
-        now, last[0] = last[0], grey_shown(application)
-        return now is not None and now == last[0]
+    def settled():
+        before = grey_shown(application)
+        pump(0.5)
+        after = grey_shown(application)
+        return after if before is not None and before == after else None
 
-    wait_until("the program handling every key", lambda: unchanged() or (pump(0.3) and False), seconds=30)
-    return last[0]
+    return wait_for("the program handling every key", settled, seconds=30)
 
 
 def heard_burst(log, application, name, build):
