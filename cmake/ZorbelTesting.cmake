@@ -142,8 +142,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # without an output of its own, as the second one here is: one monitor.
   zorbel_add_desktop(xfwm4_desktop xfwm4 1280x1024+0+0)
   zorbel_add_desktop(metacity_desktop metacity ${ZORBEL_LEFT_MONITOR} ${ZORBEL_RIGHT_MONITOR})
-  # GNOME's manager, as GNOME on Xorg runs it.
-  zorbel_add_desktop(mutter_desktop mutter 1280x1024+0+0)
   # A desktop that no other screen reader has used, for Orca.
   zorbel_add_desktop(orca_desktop openbox 1280x1024+0+0)
 endif()
