@@ -5,8 +5,8 @@
 // iconic window again only when asked to activate it, and keeps it minimised
 // while Qt believes it restored (tst_desktop's
 // restoringGivesBackTheActiveWindow on a tests/desktop/start-desktop of
-// mutter, run by hand). The window
-// that is to be active is activated after it.
+// mutter, run by hand). The window that is to be active is activated after
+// it.
 #pragma once
 
 class QWidget;
