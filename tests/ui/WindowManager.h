@@ -100,4 +100,10 @@ inline void ActivateFromTaskbar(const QWidget& window)
   Run("xdotool", {"windowactivate", WindowId(window)});
 }
 
+// As the player's Alt+F4, which the manager takes for the active window.
+inline void PressAltF4()
+{
+  Run("xdotool", {"key", "alt+F4"});
+}
+
 }  // namespace WindowManager

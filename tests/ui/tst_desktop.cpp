@@ -46,6 +46,8 @@ private slots:
   void refusalBoxIsCentred();
   void refusalBoxOffersNoMinimise();
   void minimisedRefusalBoxComesBackActive();
+  void formsComeBackWithTheRefusalBox_data();
+  void formsComeBackWithTheRefusalBox();
   void refusalBoxesLeaveNothingBehind();
 };
 
@@ -87,6 +89,18 @@ WhenBoxShows::Ready Framed()
     const QRect frame = WindowManager::OuterFrame(box);
     return std::exchange(last, frame) == frame;
   };
+}
+
+// Brings the form from a taskbar, as a player would after a restore, and
+// closes it with Alt+F4: the form goes, the main window and the city stay.
+void AltF4ClosesTheFormNotTheProgram(ProgramUnderTest& program, TBuildingForm& form)
+{
+  WindowManager::ActivateFromTaskbar(form);
+  QTRY_VERIFY(WindowManager::IsActive(form));
+  QTRY_VERIFY(WindowManager::StaysActive(form));
+  WindowManager::PressAltF4();
+  QTRY_VERIFY(!form.isVisible());
+  QVERIFY(program.MForm().isVisible());
 }
 
 }  // namespace
@@ -256,6 +270,7 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   if (program.MForm().frameGeometry().contains(covered)) {
     QTRY_COMPARE(QApplication::topLevelAt(covered), &program.MForm());
   }
+  AltF4ClosesTheFormNotTheProgram(program, program.Form(brTrade));
 }
 
 void TestDesktop::menuKeyOpensTheMenuOfTheFocusedControl_data()
@@ -390,6 +405,50 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
   QVERIFY(look.looked);
   QVERIFY(transientForMainWindow);
   QCOMPARE(cameBack, QStringList({"MessageBox", "MForm"}));
+}
+
+void TestDesktop::formsComeBackWithTheRefusalBox_data()
+{
+  QTest::addColumn<bool>("byTheBox");
+  QTest::newRow("the box minimised") << true;
+  QTest::newRow("the main window minimised") << false;
+}
+
+void TestDesktop::formsComeBackWithTheRefusalBox()
+{
+  QFETCH(bool, byTheBox);
+  ProgramUnderTest program;
+  PlaceMainWindow(program, {400, 300});
+  TBuildingForm& magic = ShowForm(program, brMagic);
+  TBuildingForm& trade = ShowForm(program, brTrade);
+  PlaceMainWindow(program, {400, 300});
+  int rounds = 0;
+  bool closedByAltF4 = false;
+  const WhenBoxShows look(
+      [&](QMessageBox& box) {
+        QWidget& minimised = byTheBox ? static_cast<QWidget&>(box) : program.MForm();
+        for (; rounds < 5; ++rounds) {
+          WindowManager::Minimise(minimised);
+          QTRY_VERIFY(WindowManager::IsActive(box));
+          QTRY_VERIFY(WindowManager::StaysActive(box));
+          // As the window manager has them, once everything has settled.
+          for (const QWidget* window : {static_cast<QWidget*>(&program.MForm()),
+                                        static_cast<QWidget*>(&magic), static_cast<QWidget*>(&trade)}) {
+            QVERIFY2(
+                !WindowManager::IsMinimised(*window),
+                qPrintable(QStringLiteral("%1 minimised in round %2").arg(window->objectName()).arg(rounds)));
+          }
+        }
+        WindowManager::PressAltF4();
+        QTRY_VERIFY(!box.isVisible());
+        closedByAltF4 = true;
+      },
+      Qt::Key_Return, Framed());
+  program.Click("Button1");
+  QVERIFY(look.looked);
+  QCOMPARE(rounds, 5);
+  QVERIFY(closedByAltF4);
+  AltF4ClosesTheFormNotTheProgram(program, magic);
 }
 
 void TestDesktop::refusalBoxesLeaveNothingBehind()

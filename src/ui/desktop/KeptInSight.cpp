@@ -4,6 +4,7 @@
 #include "KeptInSight.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,9 @@ public:
       , m_box(box)
   {
     m_box.installEventFilter(this);
+    if (m_owner != nullptr) {
+      m_owner->installEventFilter(this);
+    }
   }
 
 protected:
@@ -24,7 +28,12 @@ protected:
     // Asking for no minimise button is not enough: openbox gives one to every
     // dialog, and minimising the box there takes its owner and the whole
     // program out of sight (tst_desktop: minimisedRefusalBoxComesBackActive).
-    if (watched == &m_box && event->type() == QEvent::WindowStateChange && m_box.isMinimized()) {
+    // The owner is watched as well: a window manager that minimises the box
+    // with its owner may report the owner only after the box has come back
+    // (tst_desktop: formsComeBackWithTheRefusalBox).
+    const auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && window != nullptr && window->isMinimized() &&
+        m_box.isVisible()) {
       QTimer::singleShot(0, this, &TKeptInSight::BringBack);
     }
     return false;
@@ -33,8 +42,8 @@ protected:
 private:
   void BringBack()
   {
-    if (QWidget* owner = m_box.parentWidget(); owner != nullptr) {
-      owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+    if (m_owner != nullptr) {
+      m_owner->setWindowState(m_owner->windowState() & ~Qt::WindowMinimized);
     }
     m_box.showNormal();
     m_box.raise();
@@ -42,6 +51,7 @@ private:
   }
 
   QWidget& m_box;
+  QPointer<QWidget> m_owner{m_box.parentWidget()};
 };
 
 }  // namespace

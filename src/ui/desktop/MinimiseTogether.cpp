@@ -52,6 +52,14 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
 
 void TMinimiseTogether::Minimised()
 {
+  // A box that waits for an answer brings the main window straight back
+  // (KeptInSight). Minimising the companions too would race their restore:
+  // a window manager that iconifies one only after its restore was asked for
+  // leaves it minimised for good (tst_desktop_xfwm4:
+  // formsComeBackWithTheRefusalBox).
+  if (QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
   for (QWidget* companion : m_companions()) {
     if (companion->isVisible() && !companion->isMinimized()) {
       companion->showMinimized();
