@@ -3,13 +3,72 @@
 
 #include "FrameFitter.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-// X11 and Wayland: Qt knows the frame once the window manager, or Qt's own
-// decorations, have drawn it.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <std::size_t Size> xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[Size])
+{
+  const XcbReply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, Size - 1, name), nullptr), &std::free);
+  return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                            xcb_atom_t name, xcb_atom_t type, quint32 length)
+{
+  return {xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length),
+                                 nullptr),
+          &std::free};
+}
+
+// Whether the window manager has said, in _NET_FRAME_EXTENTS, what frame it
+// drew around the window, or says nothing of frames at all.
+bool FrameIsReported(const QWidget& window, xcb_connection_t* connection)
+{
+  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  if (const auto frame = Property(connection, window.internalWinId(), extents, XCB_ATOM_CARDINAL, 4);
+      frame != nullptr && frame->format == 32 && xcb_get_property_value_length(frame.get()) == 4 * 4) {
+    return true;
+  }
+  static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto list = Property(connection, root, supported, XCB_ATOM_ATOM, 1024);
+  if (list == nullptr || list->format != 32) {
+    return true;
+  }
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+  const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
+  return std::find(atoms, atoms + count, extents) == atoms + count;
+}
+
+}  // namespace
+
+// Qt's own figure, once the platform knows the frame. On X11 that is once
+// the window manager has reported it: before, Qt guesses it from the window's
+// place among its parents and its size, which can be out of date. KWin's
+// boxes got QMargins(0, 0, -157, -70), and through XWayland (0, 0, 0, 37), a
+// box 37 pixels too high (tst_desktop_kwin_wayland: refusalBoxIsCentred).
+// On Wayland Qt draws the frame itself.
 QMargins FrameMargins(const QWidget* window)
 {
-  return window != nullptr && window->windowHandle() != nullptr ? window->windowHandle()->frameMargins()
-                                                                : QMargins();
+  if (window == nullptr || window->windowHandle() == nullptr || window->internalWinId() == 0) {
+    return {};
+  }
+  if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+      x11 != nullptr && !FrameIsReported(*window, x11->connection())) {
+    return {};
+  }
+  return window->windowHandle()->frameMargins();
 }

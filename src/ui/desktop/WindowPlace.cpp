@@ -28,7 +28,10 @@ QRect TWindowPlace::FrameToShow() const
   }
   const QWidget* active = QApplication::activeWindow();
   const QRect frame = m_shownBefore ? m_frameWhenHidden : m_designedFrame;
-  return {active != nullptr ? FrameShownOnActiveMonitor(frame, active->frameGeometry(), monitors)
+  // By the frame the platform reports: Qt's own frameGeometry() can stay at
+  // the client area under KWin.
+  return {active != nullptr ? FrameShownOnActiveMonitor(
+                                  frame, active->geometry().marginsAdded(FrameMargins(active)), monitors)
                             : frame.topLeft(),
           frame.size()};
 }
