@@ -88,12 +88,22 @@ if(missing)
 endif()
 
 # zorbel_add_desktop(NAME WINDOW_MANAGER MONITOR...): the CTest fixture NAME,
-# a desktop of the window manager and the monitors (WIDTHxHEIGHT+LEFT+TOP).
-# Sets ZORBEL_<NAME>_MISSING where the window manager is missing.
+# a desktop of the window manager and the monitors (WIDTHxHEIGHT+LEFT+TOP),
+# as start-desktop names them. Sets ZORBEL_<NAME>_MISSING where the window
+# manager is missing.
 function(zorbel_add_desktop name window_manager)
-  zorbel_missing_tools(missing ${window_manager})
+  # A Wayland compositor brings XWayland up as the X server.
+  if(window_manager STREQUAL "mutter_wayland")
+    set(tools mutter Xwayland)
+  elseif(window_manager STREQUAL "kwin_wayland")
+    set(tools kwin_wayland Xwayland)
+  else()
+    set(tools ${window_manager})
+  endif()
+  zorbel_missing_tools(missing ${tools})
   if(missing)
-    set(ZORBEL_${name}_MISSING "needs ${window_manager} (scripts/setup --test installs it)" PARENT_SCOPE)
+    list(JOIN missing ", " missing)
+    set(ZORBEL_${name}_MISSING "needs ${missing} (scripts/setup --test installs it)" PARENT_SCOPE)
     return()
   endif()
   if(ZORBEL_DESKTOP_MISSING)
@@ -142,6 +152,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # without an output of its own, as the second one here is: one monitor.
   zorbel_add_desktop(xfwm4_desktop xfwm4 1280x1024+0+0)
   zorbel_add_desktop(metacity_desktop metacity ${ZORBEL_LEFT_MONITOR} ${ZORBEL_RIGHT_MONITOR})
+  # icewm, fluxbox, and GNOME's and Plasma's own managers on X11 and on
+  # Wayland through XWayland, on one monitor: mutter and KWin, like xfwm4,
+  # take monitors only from outputs, and as headless compositors lay out
+  # virtual monitors in an order of their own (mutter) or of one size (KWin).
+  foreach(window_manager icewm fluxbox mutter kwin_x11 mutter_wayland kwin_wayland)
+    zorbel_add_desktop(${window_manager}_desktop ${window_manager} 1280x1024+0+0)
+  endforeach()
   # A desktop that no other screen reader has used, for Orca.
   zorbel_add_desktop(orca_desktop openbox 1280x1024+0+0)
 endif()

@@ -34,11 +34,17 @@ desktop_value() {
   sed -n "s/^$2=//p" "$1"
 }
 
-# use_desktop STATE: what follows runs on that desktop.
+# use_desktop STATE: what follows runs on that desktop. A Wayland
+# compositor's XWayland has an authority file of its own.
 use_desktop() {
-  export DISPLAY DBUS_SESSION_BUS_ADDRESS
+  export DISPLAY DBUS_SESSION_BUS_ADDRESS ZORBEL_COMPOSITOR
   DISPLAY=$(desktop_value "$1" DISPLAY)
   DBUS_SESSION_BUS_ADDRESS=$(desktop_value "$1" DBUS_SESSION_BUS_ADDRESS)
+  ZORBEL_COMPOSITOR=$(desktop_value "$1" COMPOSITOR)
+  if [[ -n $(desktop_value "$1" XAUTHORITY) ]]; then
+    export XAUTHORITY
+    XAUTHORITY=$(desktop_value "$1" XAUTHORITY)
+  fi
 }
 
 # visible_window NAME: the id of the newest visible window so named.

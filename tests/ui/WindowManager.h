@@ -6,6 +6,7 @@
 // that Qt's own view of its windows is what is judged.
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -50,9 +51,20 @@ inline QMargins Frame(const QWidget& window)
           match.captured(4).toInt()};
 }
 
+// What the screen shows of the window, the manager's frame included, as the
+// X server has it.
 inline QRect OuterFrame(const QWidget& window)
 {
-  return window.geometry().marginsAdded(Frame(window));
+  const QString info = Run("xwininfo", {"-id", WindowId(window)});
+  const auto value = [&](const char* name) {
+    return QRegularExpression(QStringLiteral("%1: *(-?\\d+)").arg(QLatin1String(name)))
+        .match(info)
+        .captured(1)
+        .toInt();
+  };
+  const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                     value("Height"));
+  return client.marginsAdded(Frame(window));
 }
 
 inline QStringList AllowedActions(const QWidget& window)
@@ -88,10 +100,44 @@ inline bool IsMinimised(const QWidget& window)
   return state.contains("Iconic") || state.contains("_NET_WM_STATE_HIDDEN");
 }
 
-// As the minimise button of the window's title bar.
-inline void Minimise(const QWidget& window)
+// Whether the manager lets the player minimise the window at all.
+inline bool CanMinimise(const QWidget& window)
 {
+  return AllowedActions(window).contains("_NET_WM_ACTION_MINIMIZE");
+}
+
+// Sees the program told that a window is minimised.
+class TMinimisedSeen : public QObject {
+public:
+  explicit TMinimisedSeen(QWidget& window)
+      : m_window(window)
+  {
+    m_window.installEventFilter(this);
+  }
+  bool seen = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched == &m_window && event->type() == QEvent::WindowStateChange && m_window.isMinimized()) {
+      seen = true;
+    }
+    return false;
+  }
+
+private:
+  QWidget& m_window;
+};
+
+// As the minimise button of the window's title bar. Returns once the program
+// has been told, so that what a test looks at next is the program's answer,
+// not the moment before the manager acted (the box still active then); false
+// where it is not told within five seconds.
+[[nodiscard]] inline bool Minimise(QWidget& window)
+{
+  TMinimisedSeen told(window);
   Run("xdotool", {"windowminimize", WindowId(window)});
+  return QTest::qWaitFor([&] { return told.seen; }, 5000);
 }
 
 // As a click on the window's entry in a taskbar.
@@ -103,7 +149,7 @@ inline void ActivateFromTaskbar(const QWidget& window)
 // As the player's Alt+F4, which the manager takes for the active window.
 inline void PressAltF4()
 {
-  Run("xdotool", {"key", "alt+F4"});
+  Run(ZORBEL_PRESS_ALT_F4, {});
 }
 
 }  // namespace WindowManager

@@ -13,6 +13,7 @@
 #include "TwoMonitors.h"
 #include "WhenBoxShows.h"
 #include "WindowManager.h"
+#include "desktop/FrameFitter.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -58,12 +59,20 @@ bool TwoMonitors()
   return QGuiApplication::screens().size() == 2;
 }
 
+// As the player drags a window by its title bar: by the frame the window
+// manager drew. (Qt's own move() goes by a frame it can have missed under KWin.)
+void MoveFrame(QWidget& window, QPoint frameTopLeft)
+{
+  const QMargins frame = WindowManager::Frame(window);
+  window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
+
 // Moves the main window's frame to the place and makes it the active window.
 void PlaceMainWindow(ProgramUnderTest& program, QPoint frameTopLeft)
 {
   TMForm& window = program.MForm();
-  window.move(frameTopLeft);
-  QTRY_COMPARE(window.frameGeometry().topLeft(), frameTopLeft);
+  MoveFrame(window, frameTopLeft);
+  QTRY_COMPARE(WindowManager::OuterFrame(window).topLeft(), frameTopLeft);
   window.raise();
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -89,6 +98,17 @@ WhenBoxShows::Ready Framed()
     const QRect frame = WindowManager::OuterFrame(box);
     return std::exchange(last, frame) == frame;
   };
+}
+
+// Whether the minimised window has come back and the box is active, as the
+// window manager has them, within five seconds. As a player would, the next
+// click comes once the manager has finished restoring: the box still active
+// a moment later. (Until the manager has moved the focus away, the box can
+// still look active.)
+bool CameBackActive(const QWidget& minimised, const QWidget& box)
+{
+  return QTest::qWaitFor(
+      [&] { return !WindowManager::IsMinimised(minimised) && WindowManager::StaysActive(box); }, 5000);
 }
 
 // Brings the form from a taskbar, as a player would after a restore, and
@@ -132,7 +152,9 @@ void TestDesktop::formsOpenWithTheirDesignedFrames()
           << form.geometry();
   // The frame is the window manager's own, not an empty guess.
   QVERIFY(!WindowManager::Frame(form).isNull());
-  QTRY_COMPARE(form.frameGeometry(), FormLayouts[branch].frame);
+  // And the program, which places its windows by it, knows it too. (Qt's
+  // own frameGeometry() can stay at the client area under KWin.)
+  QTRY_COMPARE(form.geometry().marginsAdded(FrameMargins(&form)), FormLayouts[branch].frame);
 }
 
 void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
@@ -175,8 +197,8 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
     PlaceMainWindow(program, leftAt.x() < RightMonitor.left() ? QPoint(400, 300)
                                                               : QPoint(RightMonitor.left() + 400, 300));
     ShowForm(program, brDictatorship);
-    form.move(leftAt);
-    QTRY_COMPARE(form.frameGeometry().topLeft(), leftAt);
+    MoveFrame(form, leftAt);
+    QTRY_COMPARE(WindowManager::OuterFrame(form).topLeft(), leftAt);
     if (!leftVisible) {
       ProgramUnderTest::Click(form, "Button2");
       QTRY_VERIFY(!form.isVisible());
@@ -184,7 +206,7 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
   }
   PlaceMainWindow(program, mainWindowAt);
   ShowForm(program, brDictatorship);
-  QTRY_COMPARE(form.frameGeometry().topLeft(), shownAt);
+  QTRY_COMPARE(WindowManager::OuterFrame(form).topLeft(), shownAt);
   QTRY_VERIFY(form.isActiveWindow());
 }
 
@@ -193,7 +215,7 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, brMagic);
-  QTRY_COMPARE(form.frameGeometry(), QRect(258, 221, 266, 163));
+  QTRY_COMPARE(WindowManager::OuterFrame(form), QRect(258, 221, 266, 163));
 
   form.showMaximized();
   QTRY_VERIFY(form.isMaximized());
@@ -205,7 +227,7 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
 
   form.showNormal();
   QTRY_VERIFY(!form.isMaximized());
-  QTRY_COMPARE(form.frameGeometry(), QRect(258, 221, 266, 163));
+  QTRY_COMPARE(WindowManager::OuterFrame(form), QRect(258, 221, 266, 163));
 }
 
 void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
@@ -252,7 +274,7 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   // By the main window's title bar, then from a taskbar; a few times, since
   // the window manager's late focus for a form is a race.
   for (int round = 0; round < 5; ++round) {
-    WindowManager::Minimise(program.MForm());
+    QVERIFY(WindowManager::Minimise(program.MForm()));
     QTRY_VERIFY(WindowManager::IsMinimised(program.Form(brTrade)));
     WindowManager::ActivateFromTaskbar(program.MForm());
     // As the window manager has them, not as Qt believes.
@@ -266,8 +288,8 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   QCOMPARE(QApplication::activeWindow(), &program.MForm());
   // And it lies on top of the forms: the point of the main window that the
   // Trade form covered shows the main window again.
-  const QPoint covered = program.Form(brTrade).frameGeometry().center();
-  if (program.MForm().frameGeometry().contains(covered)) {
+  const QPoint covered = WindowManager::OuterFrame(program.Form(brTrade)).center();
+  if (WindowManager::OuterFrame(program.MForm()).contains(covered)) {
     QTRY_COMPARE(QApplication::topLevelAt(covered), &program.MForm());
   }
   AltF4ClosesTheFormNotTheProgram(program, program.Form(brTrade));
@@ -353,16 +375,32 @@ void TestDesktop::refusalBoxHasItsTextOnOneLine()
 
 void TestDesktop::refusalBoxIsCentred()
 {
+  // Over several refusals: KWin once reported, at some boxes' first expose,
+  // margins that no frame can have.
+  constexpr int Refusals = 10;
   ProgramUnderTest program;
   const QRect screen = ScreenOfTheActiveWindow();
-  QPointF centreOffset;
-  RefuseFourthVillage(program, screen, [&](QMessageBox& box) {
-    centreOffset = QRectF(WindowManager::OuterFrame(box)).center() - QRectF(screen).center();
+  QList<QPointF> offCentre;
+  const auto measure = [&](QMessageBox& box) {
+    const QPointF offset = QRectF(WindowManager::OuterFrame(box)).center() - QRectF(screen).center();
     qInfo() << WindowManager::Name() << "box frame" << WindowManager::OuterFrame(box) << "on" << screen;
-  });
-  QVERIFY2(
-      qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
-      qPrintable(QStringLiteral("frame centre off by %1, %2").arg(centreOffset.x()).arg(centreOffset.y())));
+    if (qAbs(offset.x()) > 1 || qAbs(offset.y()) > 1) {
+      offCentre << offset;
+    }
+  };
+  RefuseFourthVillage(program, screen, measure);
+  for (int refusal = 1; refusal < Refusals; ++refusal) {
+    // As a player's click, which comes once the main window is active again.
+    QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
+    const WhenBoxShows look(measure, Qt::Key_Return, Framed());
+    program.Click("Button8");
+    QVERIFY(look.looked);
+  }
+  QVERIFY2(offCentre.isEmpty(), qPrintable(QStringLiteral("%1 of %2 frames off centre, the first by %3, %4")
+                                               .arg(offCentre.size())
+                                               .arg(Refusals)
+                                               .arg(offCentre.value(0).x())
+                                               .arg(offCentre.value(0).y())));
 }
 
 void TestDesktop::refusalBoxOffersNoMinimise()
@@ -372,8 +410,9 @@ void TestDesktop::refusalBoxOffersNoMinimise()
   RefuseFourthVillage(program, ScreenOfTheActiveWindow(),
                       [&](QMessageBox& box) { actions = WindowManager::AllowedActions(box); });
   QVERIFY(actions.contains("_NET_WM_ACTION_CLOSE"));
-  if (WindowManager::Name() == "Openbox") {
-    QEXPECT_FAIL("", "openbox gives every dialog a minimise button; minimisedRefusalBoxComesBackActive",
+  if (WindowManager::Name() == "Openbox" || WindowManager::Name() == "KWin") {
+    QEXPECT_FAIL("",
+                 "openbox and KWin give every dialog a minimise button; minimisedRefusalBoxComesBackActive",
                  Continue);
   }
   QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(actions.join(' ')));
@@ -384,19 +423,21 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
   ProgramUnderTest program;
   PlaceMainWindow(program, {100, 100});
   bool transientForMainWindow = false;
+  bool boxCanBeMinimised = false;
   QStringList cameBack;
   const WhenBoxShows look(
       [&](QMessageBox& box) {
         transientForMainWindow = box.windowHandle()->transientParent() == program.MForm().windowHandle();
+        boxCanBeMinimised = WindowManager::CanMinimise(box);
         // By the box's own title bar, where it has the button, and by the main window's.
         for (QWidget* minimised : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&program.MForm())}) {
-          WindowManager::Minimise(*minimised);
+          if (!WindowManager::CanMinimise(*minimised)) {
+            continue;
+          }
+          QVERIFY(WindowManager::Minimise(*minimised));
           QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
           QTRY_VERIFY(!program.MForm().isMinimized());
-          QTRY_VERIFY(WindowManager::IsActive(box));
-          // As a player would, the next click comes once the window manager
-          // has finished restoring: the box still active a moment later.
-          QTRY_VERIFY(WindowManager::StaysActive(box));
+          QVERIFY(CameBackActive(*minimised, box));
           cameBack << minimised->objectName();
         }
       },
@@ -404,7 +445,7 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
   program.Click("Button1");
   QVERIFY(look.looked);
   QVERIFY(transientForMainWindow);
-  QCOMPARE(cameBack, QStringList({"MessageBox", "MForm"}));
+  QCOMPARE(cameBack, boxCanBeMinimised ? QStringList({"MessageBox", "MForm"}) : QStringList({"MForm"}));
 }
 
 void TestDesktop::formsComeBackWithTheRefusalBox_data()
@@ -423,14 +464,18 @@ void TestDesktop::formsComeBackWithTheRefusalBox()
   TBuildingForm& trade = ShowForm(program, brTrade);
   PlaceMainWindow(program, {400, 300});
   int rounds = 0;
+  bool boxCannotBeMinimised = false;
   bool closedByAltF4 = false;
   const WhenBoxShows look(
       [&](QMessageBox& box) {
         QWidget& minimised = byTheBox ? static_cast<QWidget&>(box) : program.MForm();
+        if (!WindowManager::CanMinimise(minimised)) {
+          boxCannotBeMinimised = true;
+          return;
+        }
         for (; rounds < 5; ++rounds) {
-          WindowManager::Minimise(minimised);
-          QTRY_VERIFY(WindowManager::IsActive(box));
-          QTRY_VERIFY(WindowManager::StaysActive(box));
+          QVERIFY(WindowManager::Minimise(minimised));
+          QVERIFY(CameBackActive(minimised, box));
           // As the window manager has them, once everything has settled.
           for (const QWidget* window : {static_cast<QWidget*>(&program.MForm()),
                                         static_cast<QWidget*>(&magic), static_cast<QWidget*>(&trade)}) {
@@ -446,6 +491,9 @@ void TestDesktop::formsComeBackWithTheRefusalBox()
       Qt::Key_Return, Framed());
   program.Click("Button1");
   QVERIFY(look.looked);
+  if (boxCannotBeMinimised) {
+    QSKIP("the window manager offers no way to minimise the box");
+  }
   QCOMPARE(rounds, 5);
   QVERIFY(closedByAltF4);
   AltF4ClosesTheFormNotTheProgram(program, magic);
