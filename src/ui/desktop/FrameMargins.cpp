@@ -66,8 +66,9 @@ QMargins FrameMargins(const QWidget* window)
   if (window == nullptr || window->windowHandle() == nullptr || window->internalWinId() == 0) {
     return {};
   }
+  // The offscreen platform answers as X11 too, without a connection.
   if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-      x11 != nullptr && !FrameIsReported(*window, x11->connection())) {
+      x11 != nullptr && x11->connection() != nullptr && !FrameIsReported(*window, x11->connection())) {
     return {};
   }
   return window->windowHandle()->frameMargins();
