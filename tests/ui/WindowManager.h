@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -14,6 +15,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace WindowManager {
 
@@ -100,6 +105,20 @@ inline bool IsMinimised(const QWidget& window)
   return state.contains("Iconic") || state.contains("_NET_WM_STATE_HIDDEN");
 }
 
+inline bool IsMaximised(const QWidget& window)
+{
+  const QString state = Run("xprop", {"-id", WindowId(window), "_NET_WM_STATE"});
+  return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// Whether the manager has let go of the hidden window, as it does before a
+// player could show it again.
+inline bool IsWithdrawn(const QWidget& window)
+{
+  const QString state = Run("xprop", {"-id", WindowId(window), "WM_STATE"});
+  return !state.contains("Normal") && !state.contains("Iconic");
+}
+
 // Whether the manager lets the player minimise the window at all.
 inline bool CanMinimise(const QWidget& window)
 {
@@ -144,6 +163,33 @@ private:
 inline void ActivateFromTaskbar(const QWidget& window)
 {
   Run("xdotool", {"windowactivate", WindowId(window)});
+}
+
+// As the restore button of a maximised window's title bar: asks the manager,
+// as a pager does, to take the window out of its maximised state.
+inline void Unmaximise(const QWidget& window)
+{
+  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const auto atom = [connection](const QByteArray& name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+  };
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = xcb_window_t(window.winId());
+  message.type = atom("_NET_WM_STATE");
+  message.data.data32[0] = 0;  // remove
+  message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+  message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+  message.data.data32[3] = 2;  // from a pager, on the player's behalf
+  xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
 }
 
 // As the player's Alt+F4, which the manager takes for the active window.

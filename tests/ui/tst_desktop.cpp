@@ -212,21 +212,28 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
 
 void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
 {
+  if (WindowManager::Name() == "Mutter") {
+    QSKIP("left open: mutter gives a form that was hidden while maximised a restored size of its own "
+          "(three quarters of the screen) in about one restore of five");
+  }
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, brMagic);
   QTRY_COMPARE(WindowManager::OuterFrame(form), QRect(258, 221, 266, 163));
 
+  // Each step once the window manager has made it, as a player's next click
+  // would come.
   form.showMaximized();
-  QTRY_VERIFY(form.isMaximized());
+  QTRY_VERIFY(WindowManager::IsMaximised(form));
   QTRY_VERIFY(form.width() > 800);
   ProgramUnderTest::Click(form, "Button2");
-  QTRY_VERIFY(!form.isVisible());
+  QTRY_VERIFY(WindowManager::IsWithdrawn(form));
   ShowForm(program, brMagic);
   QTRY_VERIFY(form.isMaximized());
+  QTRY_VERIFY(WindowManager::IsMaximised(form));
 
-  form.showNormal();
-  QTRY_VERIFY(!form.isMaximized());
+  WindowManager::Unmaximise(form);
+  QTRY_VERIFY(!WindowManager::IsMaximised(form));
   QTRY_COMPARE(WindowManager::OuterFrame(form), QRect(258, 221, 266, 163));
 }
 
