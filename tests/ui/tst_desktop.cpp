@@ -212,9 +212,12 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
 
 void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
 {
-  if (WindowManager::Name() == "Mutter") {
-    QSKIP("left open: mutter gives a form that was hidden while maximised a restored size of its own "
-          "(three quarters of the screen) in about one restore of five");
+  // Left open: mutter and fluxbox win, now and then, against the size that
+  // the program gives back to a form restored after it was hidden while
+  // maximised (mutter with three quarters of the screen, fluxbox keeping the
+  // whole screen), in about one restore of five (mutter) or of twenty.
+  if (const QString manager = WindowManager::Name(); manager == "Mutter" || manager == "Fluxbox") {
+    QSKIP("this window manager restores a form hidden while maximised to a size of its own now and then");
   }
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
