@@ -6,18 +6,20 @@
 // that Qt's own view of its windows is what is judged.
 #pragma once
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace WindowManager {
@@ -125,38 +127,21 @@ inline bool CanMinimise(const QWidget& window)
   return AllowedActions(window).contains("_NET_WM_ACTION_MINIMIZE");
 }
 
-// Sees the program told that a window is minimised.
-class TMinimisedSeen : public QObject {
-public:
-  explicit TMinimisedSeen(QWidget& window)
-      : m_window(window)
-  {
-    m_window.installEventFilter(this);
-  }
-  bool seen = false;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override
-  {
-    if (watched == &m_window && event->type() == QEvent::WindowStateChange && m_window.isMinimized()) {
-      seen = true;
-    }
-    return false;
-  }
-
-private:
-  QWidget& m_window;
-};
-
 // As the minimise button of the window's title bar. Returns once the program
 // has been told, so that what a test looks at next is the program's answer,
 // not the moment before the manager acted (the box still active then); false
 // where it is not told within five seconds.
 [[nodiscard]] inline bool Minimise(QWidget& window)
 {
-  TMinimisedSeen told(window);
+  QSignalSpy told(window.windowHandle(), &QWindow::windowStateChanged);
   Run("xdotool", {"windowminimize", WindowId(window)});
-  return QTest::qWaitFor([&] { return told.seen; }, 5000);
+  return QTest::qWaitFor(
+      [&] {
+        return std::any_of(told.cbegin(), told.cend(), [](const QList<QVariant>& change) {
+          return change.at(0).value<Qt::WindowState>() == Qt::WindowMinimized;
+        });
+      },
+      5000);
 }
 
 // As a click on the window's entry in a taskbar.

@@ -420,7 +420,7 @@ void TestDesktop::refusalBoxOffersNoMinimise()
   RefuseFourthVillage(program, ScreenOfTheActiveWindow(),
                       [&](QMessageBox& box) { actions = WindowManager::AllowedActions(box); });
   QVERIFY(actions.contains("_NET_WM_ACTION_CLOSE"));
-  if (WindowManager::Name() == "Openbox" || WindowManager::Name() == "KWin") {
+  if (const QString manager = WindowManager::Name(); manager == "Openbox" || manager == "KWin") {
     QEXPECT_FAIL("",
                  "openbox and KWin give every dialog a minimise button; minimisedRefusalBoxComesBackActive",
                  Continue);
