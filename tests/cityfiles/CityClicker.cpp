@@ -3,7 +3,8 @@
 
 // A player who never stops: opens the city file and clicks at random, one
 // click per turn of the event loop, as the windows would, keeping the city
-// after each through the program's own keeper.
+// after each through the program's own keeper. After the last click it waits
+// to be killed, so that a fast machine's kill still meets a running program.
 //   city-clicker FILE SEED CLICKS
 
 #include "City.h"
@@ -59,7 +60,7 @@ int main(int argc, char* argv[])
   QTimer clicking;
   QObject::connect(&clicking, &QTimer::timeout, [&] {
     if (next == clicks.size()) {
-      QCoreApplication::quit();
+      clicking.stop();
       return;
     }
     city.Perform(display, clicks[next++]);

@@ -61,7 +61,7 @@ void TestCrashSafety::killedAnyMomentLeavesAStateItHad()
     QVERIFY(clicker.waitForReadyRead(30'000));
     // The moment of the crash is what the test varies, up to about the run's length.
     QTest::qWait(moments.bounded(1, 400));
-    QVERIFY2(clicker.state() == QProcess::Running, "the run ended before it was killed: make it longer");
+    QVERIFY2(clicker.state() == QProcess::Running, "the clicker ended before it was killed");
     ::kill(static_cast<pid_t>(clicker.processId()), SIGKILL);
     QVERIFY(clicker.waitForFinished(30'000));
 

@@ -5,6 +5,7 @@
 // on Windows, a list is read by its accessible name. The bus test
 // (tests/accessibility) checks what a screen reader on Linux hears.
 
+#include "HeardUtterances.h"
 #include "ProgramUnderTest.h"
 #include "Utf8.h"
 #include "accessibility/AccessibleRoles.h"
@@ -61,28 +62,15 @@ void TestAccessibility::announcementsUseTheWordsOnScreen()
              FromUtf8(BranchName(branch)));
   }
 
-  const auto said = [&program] {
-    QStringList said;
-    for (QWidget* notice : program.MForm().findChildren<QWidget*>("Notice")) {
-      if (notice->isVisible()) {
-        said << notice->accessibleName();
-      }
-    }
-    return said;
-  };
-  for (QWidget* notice : program.MForm().findChildren<QWidget*>("Notice")) {
-    QCOMPARE(notice->size(), QSize(0, 0));
-    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-  }
   // Three quick clicks: the first is said at once, the two that follow it
-  // within the pause together, as the count they reached, each utterance in a
-  // notice of its own, read whenever the reader comes to it.
+  // within the pause together, as the count they reached.
+  const THeardUtterances heard;
   program.Click("Button8");
   program.Click("Button8");
   program.Click("Button8");
-  QCOMPARE(said(), QStringList({"Количество деревень 1, Зелёная производительность 5"}));
-  QTRY_COMPARE(said(), QStringList({"Количество деревень 1, Зелёная производительность 5",
-                                    "Количество деревень 3, Зелёная производительность 15"}));
+  QCOMPARE(heard.Heard(), QStringList({"Количество деревень 1, Зелёная производительность 5"}));
+  QTRY_COMPARE(heard.Heard(), QStringList({"Количество деревень 1, Зелёная производительность 5",
+                                           "Количество деревень 3, Зелёная производительность 15"}));
 }
 
 QTEST_MAIN(TestAccessibility)

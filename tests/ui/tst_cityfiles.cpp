@@ -7,6 +7,7 @@
 
 #include "../cityfiles/CityExamples.h"
 #include "CityFile.h"
+#include "HeardUtterances.h"
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
 #include "WhenFileDialogShows.h"
@@ -44,17 +45,6 @@ const QString DesignedTitlePrefix = "Zorbel-Counter by Fenwiq (";
 std::optional<TCityTally> InFile(const QString& path)
 {
   return ReadCityFile(path).Tally;
-}
-
-QStringList Said(const ProgramUnderTest& program)
-{
-  QStringList said;
-  for (QWidget* notice : program.MForm().findChildren<QWidget*>("Notice")) {
-    if (notice->isVisible()) {
-      said << notice->accessibleName();
-    }
-  }
-  return said;
 }
 
 // Into the active window, as the player's keys go; offscreen, no window is
@@ -108,6 +98,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   QVERIFY(QTest::qWaitForWindowActive(window));
   QWidget* focused = inForm ? static_cast<QWidget*>(ProgramUnderTest::List(magic)->lineEdit()) : window;
   const QString path = folder.filePath("Ромашка.zorbelcity");
+  const THeardUtterances heard;
 
   program.Click("Button8");
   {
@@ -118,7 +109,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   }
   QCOMPARE(InFile(path), WithVillages(1));
   QVERIFY(program.MForm().windowTitle().startsWith("Ромашка — " + DesignedTitlePrefix));
-  QVERIFY(Said(program).contains("Город сохранён"));
+  QVERIFY(heard.Heard().contains("Город сохранён"));
 
   program.Click("Button8");
   QTRY_COMPARE(InFile(path), WithVillages(2));
@@ -138,7 +129,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   QCOMPARE(program.Tally(), WithVillages(2));
   QCOMPARE(program.LabelText("Label12"), "2");
   QCOMPARE(program.LabelText("Label13"), "10");
-  QVERIFY(Said(program).contains("Город открыт: Ромашка"));
+  QVERIFY(heard.Heard().contains("Город открыт: Ромашка"));
   // A city opened is where the undo history begins.
   QVERIFY(!program.MForm().findChild<QAction*>("Undo")->isEnabled());
 }

@@ -3,7 +3,6 @@
 
 #include "AccessibleRoles.h"
 
-#include "Announcer.h"
 #include "Bevel.h"
 #include "BuildingForm.h"
 #include "MainWindow.h"
@@ -27,9 +26,6 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
   }
   if (is(TBevel::staticMetaObject)) {
     return new QAccessibleWidget(widget, QAccessible::Grouping);
-  }
-  if (is(TNotice::staticMetaObject)) {
-    return new QAccessibleWidget(widget, QAccessible::Notification);
   }
   return nullptr;
 }

@@ -3,9 +3,8 @@
 
 // What assistive technology takes the program's own widgets for: the main
 // window is a window, each building form a dialog, a bevel a plain group
-// rather than the frame of a window, which Qt would make of any QFrame, and
-// the announcer's notice a notification, which a screen reader speaks when it
-// appears. Proved by screen_reader_hears_every_figure, which finds each by its
+// rather than the frame of a window, which Qt would make of any QFrame.
+// Proved by screen_reader_hears_every_figure, which finds each by its
 // role on the accessibility bus, and tst_accessibility.
 #pragma once
 

@@ -3,23 +3,10 @@
 
 #include "Announcer.h"
 
-#include <QAccessible>
-
-TNotice::TNotice(QWidget* parent)
-    : QWidget(parent)
-{
-  setObjectName("Notice");
-  setGeometry(0, 0, 0, 0);
-  // Nothing to show before the first change.
-  hide();
-}
-
 TAnnouncer::TAnnouncer(QWidget* window)
     : QObject(window)
+    , m_speech(SpeechFrom(*window))
 {
-  for (TNotice*& notice : m_notices) {
-    notice = new TNotice(window);
-  }
   m_pause.setSingleShot(true);
   m_pause.setInterval(std::chrono::milliseconds(250));
   connect(&m_pause, &QTimer::timeout, this, &TAnnouncer::SayUnsaid);
@@ -49,14 +36,6 @@ void TAnnouncer::SayUnsaid()
 
 void TAnnouncer::Speak(const QString& utterance)
 {
-  m_last = (m_last + 1) % m_notices.size();
-  TNotice* notice = m_notices[m_last];
-  notice->hide();
-  notice->setAccessibleName(utterance);
-  notice->show();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent announcement(notice, utterance);
-  QAccessible::updateAccessibility(&announcement);
-#endif
+  m_speech->Speak(utterance);
   m_pause.start();
 }

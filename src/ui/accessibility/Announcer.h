@@ -1,32 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Says something to a screen reader without moving the keyboard focus,
-// through widgets of no size, which no one sees, that assistive technology
-// takes for notifications (TNotice). A screen reader speaks a notification
-// when it appears, so each utterance shows one anew, named by its words; from
-// Qt 6.8 on, Qt's own announcement carries the utterance as well. Clicks that
-// come faster than a reader can follow are said together (TUnsaidChanges).
+// Says something to a screen reader without moving the keyboard focus, in the
+// way its Qt has (TSpeech). Clicks that come faster than a reader can follow
+// are said together (TUnsaidChanges).
 // Proved by tst_accessibility::announcementsUseTheWordsOnScreen, by
 // screen_reader_hears_every_figure on the accessibility bus and by
 // orca_speaks_every_change, which hears it from Orca itself, bursts included.
 #pragma once
 
+#include "Speech.h"
 #include "UnsaidChanges.h"
 
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
+#include <memory>
 #include <string>
-
-class TNotice : public QWidget {
-  Q_OBJECT
-
-public:
-  explicit TNotice(QWidget* parent);
-};
 
 class TAnnouncer : public QObject {
   Q_OBJECT
@@ -50,9 +41,5 @@ private:
   QTimer m_pause;
   TUnsaidChanges m_unsaid;
   std::string m_decimalSeparator;
-  // A screen reader reads a notification's text when it comes to the event,
-  // which may be after the next utterance: each keeps a notice of its own
-  // until several more have been said.
-  std::array<TNotice*, 8> m_notices{};
-  std::size_t m_last = 0;
+  std::unique_ptr<TSpeech> m_speech;
 };
