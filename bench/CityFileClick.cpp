@@ -28,7 +28,7 @@ constexpr int ClicksPerRound = 2'000;
 
 double Median(std::vector<double> values)
 {
-  std::sort(values.begin(), values.end());
+  std::ranges::sort(values);
   return values[values.size() / 2];
 }
 

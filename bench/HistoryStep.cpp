@@ -66,7 +66,7 @@ template <typename Run> double NanosecondsPerStep(Run run)
 
 double Median(std::vector<double> values)
 {
-  std::sort(values.begin(), values.end());
+  std::ranges::sort(values);
   return values[values.size() / 2];
 }
 

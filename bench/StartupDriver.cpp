@@ -102,7 +102,7 @@ std::optional<Sample> MeasureOnce(const char* program)
 
 template <typename Value> double Median(std::vector<Value> values)
 {
-  std::sort(values.begin(), values.end());
+  std::ranges::sort(values);
   const std::size_t middle = values.size() / 2;
   return values.size() % 2 == 1 ? double(values[middle])
                                 : (double(values[middle - 1]) + double(values[middle])) / 2;

@@ -17,9 +17,11 @@ namespace {
 
 // The record's integers, in its own order; the riots figure and the branch
 // scores are written apart.
+using TIntegerMember = std::int32_t TCityTally::*;
+
 struct IntegerField {
   const char* key;
-  std::int32_t TCityTally::*field;
+  TIntegerMember field;
 };
 
 constexpr IntegerField IntegerFields[] = {

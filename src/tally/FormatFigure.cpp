@@ -111,7 +111,7 @@ std::string FormatFigure(long double figure, std::string_view decimalSeparator)
 std::string DecimalSeparatorFrom(std::string_view localeDecimalPoint)
 {
   const auto isContinuationByte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-  const auto characters = std::count_if(localeDecimalPoint.begin(), localeDecimalPoint.end(),
-                                        [&](char c) { return !isContinuationByte(c); });
+  const auto characters =
+      std::ranges::count_if(localeDecimalPoint, [&](char c) { return !isContinuationByte(c); });
   return characters == 1 ? std::string(localeDecimalPoint) : ".";
 }

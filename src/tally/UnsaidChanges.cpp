@@ -13,14 +13,16 @@ void TUnsaidChanges::Add(const TSpokenChange& change)
 
 std::string TUnsaidChanges::Take(std::string_view separator)
 {
-  TSpokenChange together = *m_last;
+  if (!m_last) {
+    return {};
+  }
+  const TSpokenChange last = *m_last;
+  m_last.reset();
+  TSpokenChange together = last;
   together.Before = m_said;
   // Back where the last utterance left it ("+" then "-"): the last change
   // alone says where the city stands.
-  const TSpokenChange& said = together.Before == together.After ? *m_last : together;
-  std::string utterance = ChangeUtterance(said, separator);
-  m_last.reset();
-  return utterance;
+  return ChangeUtterance(together.Before == together.After ? last : together, separator);
 }
 
 void TUnsaidChanges::Forget()

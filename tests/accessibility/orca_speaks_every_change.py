@@ -5,17 +5,16 @@
 """What a blind player hears: Orca itself, driven by the keyboard, on a
 Russian desktop (ru_RU.UTF-8, which scripts/setup --test generates).
 
-Starts Orca beside any other the user runs, with preferences of its own and
-its debug log, then the program,
-and walks a player's journey with the keyboard alone: to "+" and press it
+Starts a silent speech server of its own (speech_server.py), Orca beside
+any other the user runs, with preferences of its own and that server as its
+speech, then the program, and walks a player's journey with the keyboard alone: to "+" and press it
 twice, open the Dictatorship dialog, pick "Каторга " with the arrow keys,
 build it twice quickly, undo, build in bursts faster than Orca can speak and
 with Enter held, the program's menu and the list's edit menu from the
 keyboard, close the dialog, reset, and a refused "-". After each step it
-compares what Orca said (its log's "SPEECH OUTPUT" lines, what it sends to
-the speech server) with the phrases a player must hear, each once, and fails
-with all that Orca said. Orca's speech is on but reaches no speech server, so
-no sound is made and none is started.
+compares what Orca sent to be spoken with the phrases a player must hear,
+each once, and fails with all that Orca said. Orca's speech is on, as a
+player's, so it says all that it would say aloud; no sound is made.
 Run it inside a desktop with an X server and the accessibility bus
 (tests/desktop/start-desktop), alone there.
     orca_speaks_every_change.py PROGRAM WORK_DIR
@@ -31,17 +30,17 @@ import time
 
 from bus import (Atspi, check, failures, find_application, hold, press, pump, relations, report, start_program, stop,
                  wait_for, wait_until, walk)
+from speech_server import SpeechServer
 
 # Orca beside any the player runs, never in its place.
 ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alongside")
-# A phrase, then any voice it is said in, as "'Тюрьма '[{...}]".
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\[?\{")
-
 QUICK = "build twice quickly"
 
 # A Russian desktop, as the player's. Orca says a role in the words of its own
-# catalogue or of the accessibility library's, whichever has it; they are
-# asked here rather than written down, since they change between versions.
+# catalogue or of the accessibility library's, whichever has it, for the
+# library's English name of the role; both are asked here rather than
+# written down, since they change between versions ("push button", later
+# "button").
 LANGUAGE = "ru"
 LOCALE = "ru_RU.UTF-8"
 CATALOGUES = [gettext.translation(domain, languages=[LANGUAGE], fallback=True) for domain in ("orca", "at-spi2-core")]
@@ -64,33 +63,37 @@ def percent(value):
     return f"{value} percent."
 
 
-BUTTON = said("push button")
+PUSH_BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
+BUTTON = said(PUSH_BUTTON)
 NOTICE = said("notification")
 DIALOG = said("dialog")
 EDITABLE_LIST = said("editable combo box")
 GRAYED = said("grayed")
 
-# Each step: what the player does, the phrases Orca must say (each once),
-# and what it must not say. Every change is said as a notification.
+# Each step: what the player does, the phrases Orca must say (each once; a
+# phrase of parts is said in one utterance, in the order of Orca's version),
+# and what it must not say. Every change is said as the program's Qt tells
+# it: as a notification (Orca says the role before the words) or, from Qt
+# 6.8 on, as an announcement (the words alone).
 TO_THE_BUILD = [
     ("to +", ["Tab"] * 8, [f"Добавить деревню {BUTTON}"], []),
     ("press + with Space", ["space"],
-     [f"{NOTICE} Количество деревень 1, Зелёная производительность 5"], []),
+     ["Количество деревень 1, Зелёная производительность 5"], []),
     ("press + with Enter", ["Return"],
-     [f"{NOTICE} Количество деревень 2, Зелёная производительность 10"], []),
+     ["Количество деревень 2, Зелёная производительность 10"], []),
     ("back to Диктатура", ["shift+Tab"] * 8, [f"Диктатура {BUTTON}"], []),
     ("open its dialog", ["space"],
-     [f"Построить здание Диктатуры {DIALOG}", f"Здание {EDITABLE_LIST}", "Выбери здание"], []),
+     [f"Построить здание Диктатуры {DIALOG}", ("Здание", EDITABLE_LIST), "Выбери здание"], []),
     ("pick the first building", ["Down"], ["Тюрьма"], []),
     ("pick the second", ["Down"], ["Казарма"], []),
     ("pick the third", ["Down"], ["Каторга"], []),
     ("to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
     (QUICK, ["space", "space"],
-     [f"{NOTICE} Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5",
-      f"{NOTICE} Каторга (Диктатура): Диктатура 40%, Зелёная производительность 18, Серая производительность 10"],
+     ["Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5",
+      "Каторга (Диктатура): Диктатура 40%, Зелёная производительность 18, Серая производительность 10"],
      [percent(20), percent(40)]),
     ("undo", ["ctrl+z"],
-     [f"{NOTICE} Отменено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 14, "
+     ["Отменено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 14, "
       "Серая производительность 5"], []),
 ]
 
@@ -99,8 +102,8 @@ TO_THE_BUILD = [
 MENUS = [
     ("open the menu with Shift+F10", ["shift+F10"], ["Отменить: Каторга (Диктатура)"], []),
     ("to a disabled entry", ["Down"], [f"Вернуть {GRAYED}"], []),
-    ("choose undo", ["Up", "Return"], [f"{NOTICE} Отменено: Каторга (Диктатура)"], []),
-    ("to the list", ["shift+Tab"], [f"Здание {EDITABLE_LIST}"], []),
+    ("choose undo", ["Up", "Return"], ["Отменено: Каторга (Диктатура)"], []),
+    ("to the list", ["shift+Tab"], [("Здание", EDITABLE_LIST)], []),
     ("its edit menu with the Menu key", ["Menu"], ["Отменить действие"], []),
     ("close it", ["Escape"], [], []),
     ("open the list", ["alt+Down"], [], []),
@@ -113,54 +116,31 @@ MENUS = [
 BACK_AND_REFUSED = [
     ("close the dialog", ["Tab", "space"], [f"Диктатура {BUTTON}"], []),
     ("to Сброс", ["Tab"] * 9, [f"Сброс {BUTTON}"], []),
-    ("reset", ["space"], [f"{NOTICE} Сброс, Серая производительность 15"], []),
+    ("reset", ["space"], ["Сброс, Серая производительность 15"], []),
     ("to -", ["shift+Tab"] * 2, [f"Убрать деревню {BUTTON}"], []),
     ("a refused -", ["space"], ["А меньше уже некуда!"], [NOTICE]),
     ("close the refusal", ["Return"], [], [NOTICE]),
 ]
 
-# Orca loads this from its preferences. Its speech is on, as a player's, so
-# that it decides to say all that it would say aloud, but it reaches no speech
-# server: Orca would otherwise start one, a process of the user's that the test
-# did not start and could not stop. Each phrase is still written to its debug
-# log, which, buffered otherwise, is written out line by line.
-ORCA_CUSTOMIZATIONS = """
-import orca.debug as debug
-import orca.speech as speech
+class Heard:
+    """The phrases Orca has sent to be spoken, taken as they come."""
 
-speech._initSpeechServer = lambda module_name, server_info: None
-
-_println = debug.println
-
-
-def println_flushed(level, text="", timestamp=False):
-    _println(level, text, timestamp)
-    if debug.debugFile:
-        debug.debugFile.flush()
-
-
-debug.println = println_flushed
-"""
-
-
-class OrcaLog:
-    """The phrases Orca has said, read from its debug log as it grows."""
-
-    def __init__(self, path):
-        self.path = path
+    def __init__(self, server):
+        self.server = server
         self.read = 0
 
     def text(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                return log.read()
-        except FileNotFoundError:
-            return ""
+        return "\n".join(self.server.said())
 
     def new_phrases(self):
-        phrases = [match.group(1) for match in SPOKEN.finditer(self.text())]
+        phrases = self.server.said()
         new, self.read = phrases[self.read:], len(phrases)
         return new
+
+
+def says(phrase, want):
+    parts = want if isinstance(want, tuple) else (want,)
+    return all(part in phrase for part in parts)
 
 
 def heard_step(log, name, keys, expected, forbidden):
@@ -174,14 +154,14 @@ def heard_step(log, name, keys, expected, forbidden):
 
     def all_said():
         heard.extend(log.new_phrases())
-        return all(any(want in phrase for phrase in heard) for want in expected)
+        return all(any(says(phrase, want) for phrase in heard) for want in expected)
 
     wait_until(f"{name}: Orca saying {expected}", all_said, seconds=10)
     # Whatever else follows the step comes within a moment.
     time.sleep(1.0)
     heard.extend(log.new_phrases())
     for want in expected:
-        count = sum(want in phrase for phrase in heard)
+        count = sum(says(phrase, want) for phrase in heard)
         if count != 1:
             failures.append(f"{name}: {want!r} said {count} times")
     for unwanted in forbidden:
@@ -206,7 +186,7 @@ HELD_SECONDS = 3
 def grey_shown(application):
     """The grey productivity the main window shows, as the bus has it."""
     for node in walk(application):
-        if node.get_role_name() == "label" and node.get_name() == GREY:
+        if node.get_role() == Atspi.Role.LABEL and node.get_name() == GREY:
             return next((target.get_name() for target in relations(node, Atspi.RelationType.LABEL_FOR)), None)
     return None
 
@@ -238,7 +218,7 @@ def heard_burst(log, application, name, build):
     wait_until(f"{name}: Orca saying grey {grey}", final_said, seconds=20)
     time.sleep(1.0)
     heard.extend(log.new_phrases())
-    said = [phrase for phrase in heard if phrase.startswith(NOTICE)]
+    said = [phrase for phrase in heard if GREY_SAID.search(phrase)]
     greys = [int(match.group(1)) for phrase in said for match in [GREY_SAID.search(phrase)] if match]
     check(len(set(said)) == len(said), f"{name}: an utterance said twice")
     check(greys == sorted(set(greys)), f"{name}: a state said again or after a newer one: grey {greys}")
@@ -261,21 +241,21 @@ def main():
     program, work = sys.argv[1], sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "prefs"))
-    with open(os.path.join(work, "prefs", "orca-customizations.py"), "w", encoding="utf-8") as customizations:
-        customizations.write(ORCA_CUSTOMIZATIONS)
-    log = OrcaLog(os.path.join(work, "orca.log"))
-    environment = dict(os.environ, LANGUAGE=LANGUAGE, LC_ALL=LOCALE)
+    server = SpeechServer(os.path.join(work, "speech.sock"))
+    log = Heard(server)
+    environment = dict(os.environ, LANGUAGE=LANGUAGE, LC_ALL=LOCALE, SPEECHD_ADDRESS=server.address)
     # The role words must be the desktop's own, not English left in place.
-    for english, words in (("push button", BUTTON), ("notification", NOTICE), ("dialog", DIALOG),
+    for english, words in ((PUSH_BUTTON, BUTTON), ("notification", NOTICE), ("dialog", DIALOG),
                            ("editable combo box", EDITABLE_LIST), ("20 percent.", percent(20))):
         check(words != english, f"Orca has no {LANGUAGE} words for {english!r}")
     orca = application = None
     try:
         orca = subprocess.Popen(
             [ORCA, "--disable", "braille", "--disable", "braille-monitor",
-             "--user-prefs", os.path.join(work, "prefs"), "--debug-file", log.path],
+             "--user-prefs", os.path.join(work, "prefs"), "--debug-file", os.path.join(work, "orca.log")],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if wait_until("Orca's start", lambda: "ORCA: Starting registry" in log.text(), seconds=30):
+        # Orca is ready once its speech has come to the server.
+        if wait_until("Orca's start", lambda: server.clients > 0, seconds=60):
             application = start_program(program, environment)
             if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text()):
                 time.sleep(1.0)
@@ -290,6 +270,7 @@ def main():
     finally:
         stop(application)
         stop(orca)
+        server.close()
 
     return report()
 

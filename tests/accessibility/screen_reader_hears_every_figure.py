@@ -5,6 +5,8 @@
 """Reads the program as a screen reader does, over the real accessibility bus.
 
 Starts the program with Qt's accessibility bridge on, listens to its events,
+finds each object by its role as the bus has it (whose name the library
+spells one way or another by version),
 presses "+" and builds one building through the bus and the keyboard, and
 after each step compares what the bus shows with what a player sees. On a
 mismatch it prints the tree it saw. Run it inside a desktop with an X server
@@ -40,7 +42,9 @@ EXPECTED["after redo"] = EXPECTED["after one build"]
 # The figures whose change each step must announce, by caption.
 ANNOUNCED = {"after +": ["villages", "green"], "after one build": ["green", "grey"],
              "after undo": ["green", "grey"], "after redo": ["green", "grey"]}
-# What the notification that a screen reader speaks at once says after each step.
+# What a screen reader is told to speak at once after each step, in the way
+# the program's Qt tells it: an announcement from Qt 6.8 on, a notification
+# shown before it; once either way.
 NOTIFIED = {
     "after +": "Количество деревень 1, Зелёная производительность 5",
     "after one build": "Каторга (Диктатура): Диктатура 20%, Зелёная производительность 7, Серая производительность 5",
@@ -69,12 +73,12 @@ def describe(node, depth=0):
 
 
 def by(root, role, name):
-    return next((n for n in walk(root) if n.get_role_name() == role and n.get_name() == name), None)
+    return next((n for n in walk(root) if n.get_role() == role and n.get_name() == name), None)
 
 
 def click(root, name):
-    button = by(root, "push button", name)
-    check(button is not None, f"no push button {name!r}")
+    button = by(root, Atspi.Role.PUSH_BUTTON, name)
+    check(button is not None, f"no button {name!r}")
     button.do_action(0)
 
 
@@ -82,7 +86,7 @@ def read_figures(window):
     """Each figure: the label that its caption's label-for relation points to."""
     figures = {}
     for figure, caption_text in FIGURE_CAPTIONS.items():
-        caption = by(window, "label", caption_text)
+        caption = by(window, Atspi.Role.LABEL, caption_text)
         targets = relations(caption, Atspi.RelationType.LABEL_FOR) if caption else []
         check(len(targets) == 1, f"{caption_text!r} labels {len(targets)} objects, not one")
         if targets:
@@ -92,7 +96,7 @@ def read_figures(window):
             figures[figure] = label.get_name()
     gauges = []
     for branch in BRANCHES:
-        gauge = by(window, "progress bar", branch)
+        gauge = by(window, Atspi.Role.PROGRESS_BAR, branch)
         check(gauge is not None, f"no progress bar named {branch!r}")
         if gauge is None:
             continue
@@ -111,18 +115,18 @@ def compare(step, window):
     check(seen == EXPECTED[step], f"{step}: the bus shows {seen}, a player sees {EXPECTED[step]}")
     for figure in ANNOUNCED.get(step, []):
         value = EXPECTED[step][figure]
-        heard = [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == "label"
+        heard = [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == Atspi.Role.LABEL
                  and e[2] == value]
         check(heard, f"{step}: no name-change event carried the {figure} figure {value!r}")
     if step in NOTIFIED:
-        # Each utterance has a notification of its own, shown as it is said.
-        shown = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification"]
-        check(NOTIFIED[step] in shown,
-              f"{step}: no notification {NOTIFIED[step]!r} was shown, so a screen reader would not speak it; "
-              f"shown: {shown}")
+        told = [e[3] for e in events if e[0] == "object:announcement"]
+        told += [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == Atspi.Role.NOTIFICATION]
+        check(told.count(NOTIFIED[step]) == 1,
+              f"{step}: {NOTIFIED[step]!r} was told {told.count(NOTIFIED[step])} times, not once, as an "
+              f"announcement or a notification shown; told: {told}")
     # The notification says each gauge with its branch; a progress bar's own
     # change would make a screen reader say its percent again.
-    gauges = [e for e in events if e[0] == "object:value-changed" and e[1] == "progress bar"]
+    gauges = [e for e in events if e[0] == "object:value-changed" and e[1] == Atspi.Role.PROGRESS_BAR]
     check(not gauges, f"{step}: {len(gauges)} gauges sent their value change")
     events.clear()
 
@@ -131,12 +135,15 @@ def main():
     program = sys.argv[1]
     def heard(event):
         # Qt 6.4 sends a label's new name as the label itself; a reader asks it.
-        seen = (event.type, event.source.get_role_name(), event.source.get_name())
+        # An announcement carries its words.
+        words = event.any_data if event.type == "object:announcement" else None
+        seen = (event.type, event.source.get_role(), event.source.get_name(), words)
         events.append(seen)
         all_events.append(seen)
 
     listener = Atspi.EventListener.new(heard)
-    for kind in ("object:property-change", "object:value-changed", "object:state-changed:showing"):
+    for kind in ("object:property-change", "object:value-changed", "object:state-changed:showing",
+                 "object:announcement"):
         listener.register(kind)
 
     process = start_program(program)
@@ -144,11 +151,11 @@ def main():
     try:
         application = wait_for("the program", lambda: find_application(process.pid))
         window = wait_for("the main window", lambda: application.get_child_at_index(0))
-        check(window.get_role_name() == "frame", f"the main window is a {window.get_role_name()}, not a frame")
+        check(window.get_role() == Atspi.Role.FRAME, f"the main window is a {window.get_role_name()}, not a frame")
         check(window.get_name().startswith("Zorbel-Counter by Fenwiq ("), f"main window named {window.get_name()!r}")
         for name, meaning in (("Убрать деревню", "-"), ("Добавить деревню", "+")):
-            check(by(window, "push button", name) is not None, f"{meaning!r} is not named {name!r}")
-        check(not [n for n in walk(window) if n.get_role_name() in ("frame", "filler") and n != window],
+            check(by(window, Atspi.Role.PUSH_BUTTON, name) is not None, f"{meaning!r} is not named {name!r}")
+        check(not [n for n in walk(window) if n.get_role() in (Atspi.Role.FRAME, Atspi.Role.FILLER) and n != window],
               "a control inside the main window is announced as a frame or filler")
         compare("start", window)
 
@@ -157,8 +164,8 @@ def main():
 
         click(window, "Диктатура")
         dialog = wait_for("the Dictatorship dialog",
-                          lambda: by(application, "dialog", "Построить здание Диктатуры"))
-        combo = next((n for n in walk(dialog) if n.get_role_name() == "combo box"), None)
+                          lambda: by(application, Atspi.Role.DIALOG, "Построить здание Диктатуры"))
+        combo = next((n for n in walk(dialog) if n.get_role() == Atspi.Role.COMBO_BOX), None)
         check(combo is not None, "the dialog has no list")
         labels = [t.get_name() for t in relations(combo, Atspi.RelationType.LABELLED_BY)] if combo else []
         check(labels == ["Здание"], f"the list is labelled by {labels}, not by what it is for")

@@ -69,7 +69,7 @@ void TestCrashSafety::killedAnyMomentLeavesAStateItHad()
     QVERIFY2(reading.Tally,
              qPrintable(QStringLiteral("seed %1, kill %2: %3").arg(seed).arg(kill).arg(reading.Problem)));
     const std::vector<TCityTally> states = StatesOfTheRun(runSeed);
-    QVERIFY2(std::find(states.begin(), states.end(), *reading.Tally) != states.end(),
+    QVERIFY2(std::ranges::find(states, *reading.Tally) != states.end(),
              qPrintable(QStringLiteral("seed %1, kill %2: a state the run never had").arg(seed).arg(kill)));
     unchanged += *reading.Tally == TCityTally{} ? 1 : 0;
   }

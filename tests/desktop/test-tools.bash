@@ -50,8 +50,14 @@ use_desktop() {
 # visible_window NAME: the id of the newest visible window so named.
 visible_window() {
   local window
-  window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
-  [[ -n $window ]] && echo "$window"
+  # mutter 48 draws X11 title bars in a client of its own, whose frame
+  # windows carry the title of the window they frame.
+  for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null | tac); do
+    xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"mutter-x11-frames"' && continue
+    echo "$window"
+    return 0
+  done
+  return 1
 }
 
 # wait_for_window NAME PID: the id of the visible window so named, once the

@@ -12,53 +12,61 @@
 #include <QStringList>
 #include <QWidget>
 
-class THeardUtterances : public QObject {
+inline QStringList& HeardUtterances()
+{
+  static QStringList heard;
+  return heard;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+class THeardUtterances {
 public:
   THeardUtterances()
+      : m_tell(QAccessible::installUpdateHandler(Hear))
   {
-    Heard().clear();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    m_tell = QAccessible::installUpdateHandler(Hear);
+    HeardUtterances().clear();
     QAccessible::setActive(true);
-#else
-    qApp->installEventFilter(this);
-#endif
   }
-  ~THeardUtterances() override
-  {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::installUpdateHandler(m_tell);
-#endif
-  }
+  ~THeardUtterances() { QAccessible::installUpdateHandler(m_tell); }
   THeardUtterances(const THeardUtterances&) = delete;
   THeardUtterances& operator=(const THeardUtterances&) = delete;
   THeardUtterances(THeardUtterances&&) = delete;
   THeardUtterances& operator=(THeardUtterances&&) = delete;
 
-  static QStringList& Heard()
+  [[nodiscard]] QStringList Heard() const { return HeardUtterances(); }
+
+private:
+  static void Hear(QAccessibleEvent* event)
   {
-    static QStringList heard;
-    return heard;
+    if (event->type() == QAccessible::Announcement) {
+      HeardUtterances() << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
   }
+
+  QAccessible::UpdateHandler m_tell;
+};
+
+#else
+
+class THeardUtterances : public QObject {
+public:
+  THeardUtterances()
+  {
+    HeardUtterances().clear();
+    qApp->installEventFilter(this);
+  }
+
+  [[nodiscard]] QStringList Heard() const { return HeardUtterances(); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     if (event->type() == QEvent::Show && watched->objectName() == "Notice") {
-      Heard() << static_cast<QWidget*>(watched)->accessibleName();
+      HeardUtterances() << static_cast<QWidget*>(watched)->accessibleName();
     }
     return false;
   }
-
-private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  static void Hear(QAccessibleEvent* event)
-  {
-    if (event->type() == QAccessible::Announcement) {
-      Heard() << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-    }
-  }
-
-  QAccessible::UpdateHandler m_tell = nullptr;
-#endif
 };
+
+#endif

@@ -137,7 +137,7 @@ inline bool CanMinimise(const QWidget& window)
   Run("xdotool", {"windowminimize", WindowId(window)});
   return QTest::qWaitFor(
       [&] {
-        return std::any_of(told.cbegin(), told.cend(), [](const QList<QVariant>& change) {
+        return std::ranges::any_of(told, [](const QList<QVariant>& change) {
           return change.at(0).value<Qt::WindowState>() == Qt::WindowMinimized;
         });
       },

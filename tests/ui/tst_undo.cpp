@@ -230,7 +230,13 @@ void TestUndo::menuEntryUndoesAReset()
   QTRY_VERIFY(menu->isVisible());
   QAction* undo = Action(program, "Undo");
   QCOMPARE(undo->text(), "Отменить: Сброс");
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+  // As a hand moves the mouse, across the entry and then a click: from Qt 6.8
+  // on, a menu takes no click before the mouse has moved in it.
+  const QPoint entry = menu->actionGeometry(undo).center();
+  for (int step = 8; step >= 0; --step) {
+    QTest::mouseMove(menu->windowHandle(), entry - QPoint(step, 0));
+  }
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, entry);
 
   QCOMPARE(program.LabelText("Label14"), "5");
   QCOMPARE(program.LabelText("Label12"), "1");

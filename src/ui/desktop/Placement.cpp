@@ -19,7 +19,7 @@ QRect MonitorOf(const QRect& frame, const QList<QRect>& monitors)
   if (monitors.isEmpty()) {
     return {};
   }
-  return *std::max_element(monitors.begin(), monitors.end(), [&](const QRect& a, const QRect& b) {
+  return *std::ranges::max_element(monitors, [&](const QRect& a, const QRect& b) {
     return Area(a.intersected(frame)) < Area(b.intersected(frame));
   });
 }
