@@ -45,7 +45,8 @@ std::optional<Sample> MeasureOnce(const char* program)
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
 
-  std::vector<std::string> variables{"QT_LOGGING_RULES=qt.widgets.painting.info=true"};
+  // Qt 6.4 says the flush as information, Qt 6.8 as a debug message.
+  std::vector<std::string> variables{"QT_LOGGING_RULES=qt.widgets.painting=true"};
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (std::strncmp(*variable, "QT_LOGGING_RULES=", 17) != 0) {
       variables.emplace_back(*variable);
