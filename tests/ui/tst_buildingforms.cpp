@@ -27,6 +27,7 @@ private slots:
   void focusStartsInTheList();
   void formsMinimiseWithTheMainWindow();
   void longNamesReadWhole();
+  void popupLeftWithEscapeChangesNothing();
 };
 
 namespace {
@@ -282,6 +283,27 @@ void TestBuildingForms::longNamesReadWhole()
   }
   QCOMPARE(view->textElideMode(), Qt::ElideNone);
   list->hidePopup();
+}
+
+// A building passed over in the open list and left with Escape: the list
+// shows, and a screen reader reads, the building it had.
+void TestBuildingForms::popupLeftWithEscapeChangesNothing()
+{
+  ProgramUnderTest program;
+  program.Click("DictButton");
+  TBuildingForm& dictatorship = program.Form(brDictatorship);
+  QComboBox* list = ProgramUnderTest::List(dictatorship);
+  ProgramUnderTest::Pick(dictatorship, 2);
+  const QString picked = list->currentText();
+
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  QTRY_VERIFY(view->isVisible());
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Escape);
+  QTRY_VERIFY(!view->isVisible());
+  QCOMPARE(list->currentText(), picked);
+  QCOMPARE(list->lineEdit()->text(), picked);
 }
 
 QTEST_MAIN(TestBuildingForms)
