@@ -10,6 +10,7 @@
 #include "Utf8.h"
 #include "WindowFont.h"
 #include "accessibility/ListName.h"
+#include "accessibility/ListValue.h"
 #include "accessibility/ReadableMenu.h"
 #include "desktop/WindowPlace.h"
 
@@ -57,6 +58,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTa
   m_comboBox->setMaxVisibleItems(8);
   LetUndoKeysPass(*m_comboBox);
   MakeEditMenuReadable(*m_comboBox);
+  KeepPopupOnTheListsValue(*m_comboBox);
   for (const TBuildingInfo& building : BuildingCatalogue[m_branch]) {
     m_comboBox->addItem(FromUtf8(building.Name));
   }

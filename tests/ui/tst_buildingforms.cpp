@@ -7,6 +7,7 @@
 #include "Utf8.h"
 #include "desktop/FrameFitter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -304,6 +305,15 @@ void TestBuildingForms::popupLeftWithEscapeChangesNothing()
   QTRY_VERIFY(!view->isVisible());
   QCOMPARE(list->currentText(), picked);
   QCOMPARE(list->lineEdit()->text(), picked);
+  // And so, once the program has had its turn, for a screen reader that
+  // takes the value from the item selected in the popup's list.
+  QAccessibleTableInterface* popupList =
+      QAccessible::queryAccessibleInterface(list)->child(0)->tableInterface();
+  const auto selected = [&] {
+    const QList<QAccessibleInterface*> cells = popupList->selectedCells();
+    return cells.size() == 1 ? cells.first()->text(QAccessible::Name) : QString();
+  };
+  QTRY_COMPARE(selected(), picked);
 }
 
 QTEST_MAIN(TestBuildingForms)

@@ -15,6 +15,7 @@
 #include "WindowManager.h"
 #include "desktop/FrameFitter.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -59,10 +60,17 @@ bool TwoMonitors()
   return QGuiApplication::screens().size() == 2;
 }
 
+// How long a window manager may take to answer on a busy machine (and with
+// the program under the sanitizers): far longer than a player would wait,
+// but a limit, not a verdict on a slow answer.
+constexpr int ManagerAnswers = 15'000;
+
 // As the player drags a window by its title bar: by the frame the window
 // manager drew. (Qt's own move() goes by a frame it can have missed under KWin.)
 void MoveFrame(QWidget& window, QPoint frameTopLeft)
 {
+  // A window just restored can be without its frame for a moment.
+  QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::Frame(window).isNull(), ManagerAnswers);
   const QMargins frame = WindowManager::Frame(window);
   window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
@@ -87,28 +95,34 @@ TBuildingForm& ShowForm(ProgramUnderTest& program, TBranch branch)
 }
 
 // Whether the window manager has framed the box, shown it, made it active and
-// stopped moving it: its outer frame the same at two looks in a row.
+// stopped moving it: its outer frame the same for a tenth of a second. (Two
+// looks in a row can both fall between a busy manager's steps.)
 WhenBoxShows::Ready Framed()
 {
-  return [last = QRect()](QMessageBox& box) mutable {
+  return [last = QRect(), unchanged = QElapsedTimer()](QMessageBox& box) mutable {
     // Qt's own idea of a box's frame is not always brought up to date.
     if (!box.windowHandle()->isExposed() || !box.isActiveWindow() || WindowManager::Frame(box).isNull()) {
       return false;
     }
     const QRect frame = WindowManager::OuterFrame(box);
-    return std::exchange(last, frame) == frame;
+    if (std::exchange(last, frame) != frame) {
+      unchanged.start();
+      return false;
+    }
+    return unchanged.elapsed() >= 100;
   };
 }
 
 // Whether the minimised window has come back and the box is active, as the
-// window manager has them, within five seconds. As a player would, the next
+// window manager has them, within ManagerAnswers. As a player would, the next
 // click comes once the manager has finished restoring: the box still active
 // a moment later. (Until the manager has moved the focus away, the box can
 // still look active.)
 bool CameBackActive(const QWidget& minimised, const QWidget& box)
 {
   return QTest::qWaitFor(
-      [&] { return !WindowManager::IsMinimised(minimised) && WindowManager::StaysActive(box); }, 5000);
+      [&] { return !WindowManager::IsMinimised(minimised) && WindowManager::StaysActive(box); },
+      ManagerAnswers);
 }
 
 // Brings the form from a taskbar, as a player would after a restore, and
@@ -285,12 +299,12 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   // the window manager's late focus for a form is a race.
   for (int round = 0; round < 5; ++round) {
     QVERIFY(WindowManager::Minimise(program.MForm()));
-    QTRY_VERIFY(WindowManager::IsMinimised(program.Form(brTrade)));
+    QTRY_VERIFY_WITH_TIMEOUT(WindowManager::IsMinimised(program.Form(brTrade)), ManagerAnswers);
     WindowManager::ActivateFromTaskbar(program.MForm());
     // As the window manager has them, not as Qt believes.
-    QTRY_VERIFY(!WindowManager::IsMinimised(program.Form(brTrade)));
-    QTRY_VERIFY(!WindowManager::IsMinimised(program.Form(brMagic)));
-    QTRY_VERIFY(WindowManager::IsActive(program.MForm()));
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brTrade)), ManagerAnswers);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brMagic)), ManagerAnswers);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowManager::IsActive(program.MForm()), ManagerAnswers);
     // Still so once everything has settled.
     QTest::qWait(200);
     QVERIFY2(WindowManager::IsActive(program.MForm()), qPrintable(QStringLiteral("round %1").arg(round)));
@@ -392,8 +406,9 @@ void TestDesktop::refusalBoxIsCentred()
   const QRect screen = ScreenOfTheActiveWindow();
   QList<QPointF> offCentre;
   const auto measure = [&](QMessageBox& box) {
-    const QPointF offset = QRectF(WindowManager::OuterFrame(box)).center() - QRectF(screen).center();
-    qInfo() << WindowManager::Name() << "box frame" << WindowManager::OuterFrame(box) << "on" << screen;
+    const QRect frame = WindowManager::OuterFrame(box);
+    const QPointF offset = QRectF(frame).center() - QRectF(screen).center();
+    qInfo() << WindowManager::Name() << "box frame" << frame << "on" << screen;
     if (qAbs(offset.x()) > 1 || qAbs(offset.y()) > 1) {
       offCentre << offset;
     }
