@@ -4,9 +4,10 @@
 #include "Speech.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
-#include <array>
+#include <deque>
 
 namespace {
 
@@ -20,7 +21,7 @@ public:
   {
     setObjectName("Notice");
     setGeometry(0, 0, 0, 0);
-    // Nothing to show before the first utterance.
+    // Hidden until it has its words.
     hide();
   }
 };
@@ -36,29 +37,39 @@ QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object
 class TNoticeSpeech final : public TSpeech {
 public:
   explicit TNoticeSpeech(QWidget& window)
+      : m_window(window)
   {
     // Qt keeps one copy of a factory however often it is installed.
     QAccessible::installFactory(NoticeAccessible);
-    for (TNotice*& notice : m_notices) {
-      notice = new TNotice(&window);
+  }
+
+  ~TNoticeSpeech() override
+  {
+    for (const QPointer<TNotice>& notice : m_notices) {
+      delete notice;
     }
   }
 
   void Speak(const QString& utterance) override
   {
-    m_last = (m_last + 1) % m_notices.size();
-    TNotice* notice = m_notices[m_last];
-    notice->hide();
+    // A screen reader reads a notification's text when it comes to the
+    // event, which on a busy machine can be many utterances later: each has
+    // a notice of its own, never renamed, so that a late reader says a
+    // notice's own words once or, once it has gone, nothing.
+    auto* notice = new TNotice(&m_window);
     notice->setAccessibleName(utterance);
     notice->show();
+    m_notices.emplace_back(notice);
+    if (m_notices.size() > KeptNotices) {
+      delete m_notices.front();
+      m_notices.pop_front();
+    }
   }
 
 private:
-  // A screen reader reads a notification's text when it comes to the event,
-  // which may be after the next utterance: each keeps a notice of its own
-  // until several more have been said.
-  std::array<TNotice*, 8> m_notices{};
-  std::size_t m_last = 0;
+  static constexpr std::size_t KeptNotices = 8;
+  QWidget& m_window;
+  std::deque<QPointer<TNotice>> m_notices;
 };
 
 }  // namespace
