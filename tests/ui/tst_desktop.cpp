@@ -408,7 +408,8 @@ void TestDesktop::refusalBoxIsCentred()
   const auto measure = [&](QMessageBox& box) {
     const QRect frame = WindowManager::OuterFrame(box);
     const QPointF offset = QRectF(frame).center() - QRectF(screen).center();
-    qInfo() << WindowManager::Name() << "box frame" << frame << "on" << screen;
+    qInfo() << WindowManager::Name() << "box frame" << frame << "margins" << WindowManager::Frame(box) << "on"
+            << screen;
     if (qAbs(offset.x()) > 1 || qAbs(offset.y()) > 1) {
       offCentre << offset;
     }

@@ -3,7 +3,9 @@
 
 #include "FrameFitter.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,6 +29,8 @@ public:
       , m_guessed(guessed)
   {
     m_window.windowHandle()->installEventFilter(this);
+    m_lookAgain.setInterval(std::chrono::milliseconds(20));
+    connect(&m_lookAgain, &QTimer::timeout, this, &TFrameFitter::Fit);
   }
 
 protected:
@@ -34,21 +38,40 @@ protected:
   {
     QWindow* handle = m_window.windowHandle();
     if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
-      const QMargins drawn = ReportedFrame(m_window);
-      if (!drawn.isNull()) {
-        if (drawn != m_guessed && !m_window.isMaximized()) {
-          m_window.setGeometry(m_clientArea(drawn));
-        }
-        deleteLater();
-      }
+      Fit();
     }
     return QObject::eventFilter(watched, event);
   }
 
 private:
+  void Fit()
+  {
+    const QMargins drawn = ReportedFrame(m_window);
+    if (drawn.isNull()) {
+      // A busy window manager can tell a window's frame only after it has
+      // shown the window, and show it no more (tst_desktop_fluxbox:
+      // refusalBoxIsCentred): it is asked again for a while.
+      if (!m_lookAgain.isActive()) {
+        m_stopLooking.setRemainingTime(std::chrono::seconds(2));
+        m_lookAgain.start();
+      } else if (m_stopLooking.hasExpired()) {
+        m_lookAgain.stop();
+        deleteLater();
+      }
+      return;
+    }
+    if (drawn != m_guessed && !m_window.isMaximized()) {
+      m_window.setGeometry(m_clientArea(drawn));
+    }
+    m_lookAgain.stop();
+    deleteLater();
+  }
+
   QWidget& m_window;
   ClientAreaForFrame m_clientArea;
   QMargins m_guessed;
+  QTimer m_lookAgain;
+  QDeadlineTimer m_stopLooking;
 };
 
 }  // namespace
