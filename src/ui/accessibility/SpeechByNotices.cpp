@@ -43,6 +43,8 @@ public:
     QAccessible::installFactory(NoticeAccessible);
   }
 
+  Q_DISABLE_COPY_MOVE(TNoticeSpeech)
+
   ~TNoticeSpeech() override
   {
     for (const QPointer<TNotice>& notice : m_notices) {

@@ -25,6 +25,9 @@ void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const Q
 // The frame the player sees around a window, as the platform reports it; null
 // where it does not know it yet (FrameMargins.cpp, FrameMarginsWindows.cpp).
 [[nodiscard]] QMargins FrameMargins(const QWidget* window);
+// The same once the window manager has said what it drew, where it says it
+// apart from the platform's own figure; null until they agree.
+[[nodiscard]] QMargins AgreedFrameMargins(const QWidget* window);
 
 // Whether a window of that size can have a frame of those margins: none
 // negative, none null, together no larger than the window. KWin reports

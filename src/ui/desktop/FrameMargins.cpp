@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,6 +54,31 @@ bool FrameIsReported(const QWidget& window, xcb_connection_t* connection)
   return std::find(atoms, atoms + count, extents) == atoms + count;
 }
 
+// The frame the window manager has said, in _NET_FRAME_EXTENTS, that it
+// drew around the window, in device pixels; none where it has said nothing.
+std::optional<QMargins> ReportedExtents(const QWidget& window, xcb_connection_t* connection)
+{
+  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  const auto frame = Property(connection, window.internalWinId(), extents, XCB_ATOM_CARDINAL, 4);
+  if (frame == nullptr || frame->format != 32 || xcb_get_property_value_length(frame.get()) != 4 * 4) {
+    return std::nullopt;
+  }
+  // left, right, top, bottom
+  const auto* sides = static_cast<const quint32*>(xcb_get_property_value(frame.get()));
+  return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+// Whether Qt's figure, in device-independent pixels, is the reported frame
+// to within a pixel.
+bool Agree(const QMargins& figure, const QMargins& reported, qreal ratio)
+{
+  const auto agree = [ratio](int side, int reportedSide) {
+    return qAbs(side * ratio - reportedSide) < ratio + 0.5;
+  };
+  return agree(figure.left(), reported.left()) && agree(figure.top(), reported.top()) &&
+         agree(figure.right(), reported.right()) && agree(figure.bottom(), reported.bottom());
+}
+
 }  // namespace
 
 // Qt's own figure, once the platform knows the frame. On X11 that is once
@@ -72,4 +98,18 @@ QMargins FrameMargins(const QWidget* window)
     return {};
   }
   return window->windowHandle()->frameMargins();
+}
+
+// Qt can still be working from the window's place among its parents while
+// the manager frames it: KWin's box through XWayland had (0, 0, 0, 37) for a
+// while after the manager had said (0, 37, 0, 0).
+QMargins AgreedFrameMargins(const QWidget* window)
+{
+  const QMargins figure = FrameMargins(window);
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (figure.isNull() || x11 == nullptr || x11->connection() == nullptr) {
+    return figure;
+  }
+  const std::optional<QMargins> reported = ReportedExtents(*window, x11->connection());
+  return !reported || Agree(figure, *reported, window->devicePixelRatio()) ? figure : QMargins();
 }
