@@ -38,7 +38,7 @@ protected:
   {
     QWindow* handle = m_window.windowHandle();
     if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
-      Fit(PossibleFrame(m_window, FrameMargins(&m_window)));
+      Fit(PossibleFrame(m_window, AgreedFrameMargins(&m_window)));
     }
     return QObject::eventFilter(watched, event);
   }
@@ -49,8 +49,8 @@ private:
     if (drawn.isNull()) {
       // A busy window manager can tell a window's frame only after it has
       // shown the window, and show it no more (tst_desktop_fluxbox:
-      // refusalBoxIsCentred): it is asked again for a while, for a frame
-      // that the platform and the manager agree on.
+      // refusalBoxIsCentred), and Qt's figure can lag behind what it told
+      // (tst_desktop_kwin_wayland): it is asked again for a while.
       if (!m_lookAgain.isActive()) {
         m_stopLooking.setRemainingTime(std::chrono::seconds(2));
         m_lookAgain.start();
@@ -93,7 +93,7 @@ void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const Q
   window.winId();
   // Windows knows a window's frame as soon as the window exists, an X11
   // window manager only once it has framed it.
-  const QMargins known = PossibleFrame(window, FrameMargins(&window));
+  const QMargins known = PossibleFrame(window, AgreedFrameMargins(&window));
   const QMargins margins = known.isNull() ? guessed : known;
   if (margins != guessed) {
     window.setGeometry(clientArea(margins));
