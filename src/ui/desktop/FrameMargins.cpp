@@ -34,24 +34,19 @@ XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_wi
           &std::free};
 }
 
-// Whether the window manager has said, in _NET_FRAME_EXTENTS, what frame it
-// drew around the window, or says nothing of frames at all.
-bool FrameIsReported(const QWidget& window, xcb_connection_t* connection)
+// Whether the window manager says anything of frames at all.
+bool ManagerReportsFrames(xcb_connection_t* connection)
 {
   static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  if (const auto frame = Property(connection, window.internalWinId(), extents, XCB_ATOM_CARDINAL, 4);
-      frame != nullptr && frame->format == 32 && xcb_get_property_value_length(frame.get()) == 4 * 4) {
-    return true;
-  }
   static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const auto list = Property(connection, root, supported, XCB_ATOM_ATOM, 1024);
   if (list == nullptr || list->format != 32) {
-    return true;
+    return false;
   }
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
   const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
-  return std::find(atoms, atoms + count, extents) == atoms + count;
+  return std::find(atoms, atoms + count, extents) != atoms + count;
 }
 
 // The frame the window manager has said, in _NET_FRAME_EXTENTS, that it
@@ -79,7 +74,11 @@ bool Agree(const QMargins& figure, const QMargins& reported, qreal ratio)
          agree(figure.right(), reported.right()) && agree(figure.bottom(), reported.bottom());
 }
 
-}  // namespace
+xcb_connection_t* X11Connection()
+{
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 // Qt's own figure, once the platform knows the frame. On X11 that is once
 // the window manager has reported it: before, Qt guesses it from the window's
@@ -87,17 +86,33 @@ bool Agree(const QMargins& figure, const QMargins& reported, qreal ratio)
 // boxes got QMargins(0, 0, -157, -70), and through XWayland (0, 0, 0, 37), a
 // box 37 pixels too high (tst_desktop_kwin_wayland: refusalBoxIsCentred).
 // On Wayland Qt draws the frame itself.
+QMargins FigureOnceReported(const QWidget& window, xcb_connection_t* connection,
+                            const std::optional<QMargins>& reported)
+{
+  if (!reported && ManagerReportsFrames(connection)) {
+    return {};
+  }
+  return window.windowHandle()->frameMargins();
+}
+
+bool HasNativeWindow(const QWidget* window)
+{
+  return window != nullptr && window->windowHandle() != nullptr && window->internalWinId() != 0;
+}
+
+}  // namespace
+
 QMargins FrameMargins(const QWidget* window)
 {
-  if (window == nullptr || window->windowHandle() == nullptr || window->internalWinId() == 0) {
+  if (!HasNativeWindow(window)) {
     return {};
   }
   // The offscreen platform answers as X11 too, without a connection.
-  if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-      x11 != nullptr && x11->connection() != nullptr && !FrameIsReported(*window, x11->connection())) {
-    return {};
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) {
+    return window->windowHandle()->frameMargins();
   }
-  return window->windowHandle()->frameMargins();
+  return FigureOnceReported(*window, connection, ReportedExtents(*window, connection));
 }
 
 // Qt can still be working from the window's place among its parents while
@@ -105,11 +120,14 @@ QMargins FrameMargins(const QWidget* window)
 // while after the manager had said (0, 37, 0, 0).
 QMargins AgreedFrameMargins(const QWidget* window)
 {
-  const QMargins figure = FrameMargins(window);
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (figure.isNull() || x11 == nullptr || x11->connection() == nullptr) {
-    return figure;
+  if (!HasNativeWindow(window)) {
+    return {};
   }
-  const std::optional<QMargins> reported = ReportedExtents(*window, x11->connection());
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) {
+    return window->windowHandle()->frameMargins();
+  }
+  const std::optional<QMargins> reported = ReportedExtents(*window, connection);
+  const QMargins figure = FigureOnceReported(*window, connection, reported);
   return !reported || Agree(figure, *reported, window->devicePixelRatio()) ? figure : QMargins();
 }
