@@ -85,6 +85,12 @@ inline bool IsActive(const QWidget& window)
   return Run("xdotool", {"getactivewindow"}).trimmed() == WindowId(window);
 }
 
+// The title of the window the manager has active, for a test's message.
+inline QString ActiveWindowTitle()
+{
+  return Run("xdotool", {"getactivewindow", "getwindowname"}).trimmed();
+}
+
 // Whether the window is active at three looks, a tenth of a second apart.
 inline bool StaysActive(const QWidget& window)
 {

@@ -27,6 +27,8 @@ private slots:
   void typingNeverAddsAnEntryNorPressesAButton();
   void focusStartsInTheList();
   void formsMinimiseWithTheMainWindow();
+  void restoredFormHandsBackTheActivation_data();
+  void restoredFormHandsBackTheActivation();
   void longNamesReadWhole();
   void popupLeftWithEscapeChangesNothing();
 };
@@ -259,6 +261,46 @@ void TestBuildingForms::formsMinimiseWithTheMainWindow()
   QTRY_VERIFY(!program.Form(brMagic).isMinimized());
   QVERIFY(!program.Form(brTechnocracy).isMinimized());
   QVERIFY(program.Form(brTechnocracy).isVisible());
+}
+
+void TestBuildingForms::restoredFormHandsBackTheActivation_data()
+{
+  QTest::addColumn<bool>("clickedByThePlayer");
+  QTest::newRow("handed it by the window manager") << false;
+  QTest::newRow("clicked by the player") << true;
+}
+
+// As a window manager that focuses each window it maps again, once more
+// after the main window has taken the activation back.
+void TestBuildingForms::restoredFormHandsBackTheActivation()
+{
+  QFETCH(bool, clickedByThePlayer);
+  ProgramUnderTest program;
+  program.Click("Button3");
+  QWidget& magic = program.Form(brMagic);
+  program.MForm().showMinimized();
+  QTRY_VERIFY(magic.isMinimized());
+
+  bool handed = false;
+  QMetaObject::Connection handOver;
+  handOver = connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* window) {
+    if (window != program.MForm().windowHandle()) {
+      return;
+    }
+    disconnect(handOver);
+    if (clickedByThePlayer) {
+      QTest::mouseClick(magic.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    magic.windowHandle()->requestActivate();
+    handed = true;
+  });
+  program.MForm().showNormal();
+  QTRY_VERIFY(handed);
+  QWidget* const expected = clickedByThePlayer ? &magic : &program.MForm();
+  QTRY_COMPARE(QApplication::activeWindow(), expected);
+  // And it stays so.
+  QTest::qWait(100);
+  QCOMPARE(QApplication::activeWindow(), expected);
 }
 
 void TestBuildingForms::longNamesReadWhole()

@@ -304,10 +304,17 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
     // As the window manager has them, not as Qt believes.
     QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brTrade)), ManagerAnswers);
     QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brMagic)), ManagerAnswers);
-    QTRY_VERIFY_WITH_TIMEOUT(WindowManager::IsActive(program.MForm()), ManagerAnswers);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        WindowManager::IsActive(program.MForm()),
+        qPrintable(
+            QStringLiteral("round %1: \"%2\" is active").arg(round).arg(WindowManager::ActiveWindowTitle())),
+        ManagerAnswers);
     // Still so once everything has settled.
     QTest::qWait(200);
-    QVERIFY2(WindowManager::IsActive(program.MForm()), qPrintable(QStringLiteral("round %1").arg(round)));
+    QVERIFY2(
+        WindowManager::IsActive(program.MForm()),
+        qPrintable(
+            QStringLiteral("round %1: \"%2\" is active").arg(round).arg(WindowManager::ActiveWindowTitle())));
   }
   QCOMPARE(QApplication::activeWindow(), &program.MForm());
   // And it lies on top of the forms: the point of the main window that the

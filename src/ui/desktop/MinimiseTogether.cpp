@@ -10,6 +10,19 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// fluxbox focuses each window it maps again, now and then a few
+// milliseconds after the main window was activated (tst_desktop_fluxbox:
+// restoringGivesBackTheActiveWindow). A player's own pick of a form, from a
+// taskbar of a manager that does not focus it, comes later than this.
+constexpr auto HoldActivationFor = std::chrono::milliseconds(150);
+
+}  // namespace
+
 TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
     : m_mainWindow(mainWindow)
     , m_companions(std::move(companions))
@@ -18,6 +31,10 @@ TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
   m_exposeDeadline.setSingleShot(true);
   m_exposeDeadline.setInterval(std::chrono::seconds(2));
   connect(&m_exposeDeadline, &QTimer::timeout, this, &TMinimiseTogether::StopAwaitingExpose);
+  m_holdActivation.setSingleShot(true);
+  m_holdActivation.setInterval(HoldActivationFor);
+  connect(&m_holdActivation, &QTimer::timeout, this, &TMinimiseTogether::StopHoldingActivation);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TMinimiseTogether::FocusMoved);
 }
 
 bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
@@ -30,6 +47,9 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
     } else if (!m_mainWindow.isMinimized() && wasMinimised) {
       Restored();
     }
+  } else if (m_holdActivation.isActive() && event->type() == QEvent::MouseButtonPress &&
+             IsRestoredCompanion(watched)) {
+    StopHoldingActivation();
   } else if (watched != &m_mainWindow && !m_awaitingExpose.isEmpty() &&
              (event->type() == QEvent::Expose || event->type() == QEvent::Hide)) {
     m_awaitingExpose.removeIf([this](const QPointer<QWidget>& companion) {
@@ -70,9 +90,14 @@ void TMinimiseTogether::Minimised()
 
 void TMinimiseTogether::Restored()
 {
+  StopHoldingActivation();
+  m_restored.clear();
+  m_notYetActivated.clear();
   for (QWidget* companion : std::as_const(m_minimisedTogether)) {
     if (companion != nullptr && companion->isMinimized()) {
       Unminimise(*companion);
+      m_restored << companion;
+      m_notYetActivated << companion;
       // mutter keeps a minimised window exposed: there is no mapping to wait for.
       if (!companion->windowHandle()->isExposed()) {
         companion->windowHandle()->installEventFilter(this);
@@ -105,8 +130,49 @@ void TMinimiseTogether::StopAwaitingExpose()
 
 void TMinimiseTogether::Activate()
 {
+  ActivateMainWindowOrBox();
+  for (const QPointer<QWidget>& companion : std::as_const(m_restored)) {
+    if (companion != nullptr) {
+      companion->windowHandle()->installEventFilter(this);
+    }
+  }
+  m_holdActivation.start();
+}
+
+void TMinimiseTogether::ActivateMainWindowOrBox()
+{
   QWidget* modal = QApplication::activeModalWidget();
   QWidget& active = modal != nullptr ? *modal : m_mainWindow;
   active.raise();
   active.activateWindow();
+}
+
+// A restored companion's first activation is the window manager's, for
+// mapping it again; once the main window has been activated, it takes that
+// one back.
+void TMinimiseTogether::FocusMoved(QWindow* window)
+{
+  const qsizetype first = m_notYetActivated.removeIf([window](const QPointer<QWidget>& companion) {
+    return companion != nullptr && companion->windowHandle() == window;
+  });
+  if (first > 0 && m_holdActivation.isActive()) {
+    ActivateMainWindowOrBox();
+  }
+}
+
+void TMinimiseTogether::StopHoldingActivation()
+{
+  m_holdActivation.stop();
+  for (const QPointer<QWidget>& companion : std::as_const(m_restored)) {
+    if (companion != nullptr && !m_awaitingExpose.contains(companion)) {
+      companion->windowHandle()->removeEventFilter(this);
+    }
+  }
+}
+
+bool TMinimiseTogether::IsRestoredCompanion(const QObject* window) const
+{
+  return window != nullptr && std::ranges::any_of(m_restored, [window](const QPointer<QWidget>& companion) {
+           return companion != nullptr && companion->windowHandle() == window;
+         });
 }

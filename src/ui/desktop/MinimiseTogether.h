@@ -3,8 +3,9 @@
 
 // The main window and its open companions are minimised and restored as one
 // program, however the player does it; restored, the main window is the
-// active one, or the box that blocks it. It must go before the windows it
-// watches.
+// active one, or the box that blocks it, also where the window manager hands
+// the activation to a companion it has just mapped again. It must go before
+// the windows it watches.
 #pragma once
 
 #include <QObject>
@@ -29,12 +30,21 @@ private:
   void Restored();
   void StopAwaitingExpose();
   void Activate();
+  void ActivateMainWindowOrBox();
+  void FocusMoved(QWindow* window);
+  void StopHoldingActivation();
+  bool IsRestoredCompanion(const QObject* window) const;
 
   QWidget& m_mainWindow;
   Companions m_companions;
   QList<QPointer<QWidget>> m_minimisedTogether;
+  QList<QPointer<QWidget>> m_restored;
+  QList<QPointer<QWidget>> m_notYetActivated;
   // The restored companions that the window manager has yet to map again;
   // their windows are watched until then.
   QList<QPointer<QWidget>> m_awaitingExpose;
   QTimer m_exposeDeadline;
+  // While it runs, a restored companion that takes the activation for the
+  // first time since, without a click of the player's in it, gives it back.
+  QTimer m_holdActivation;
 };

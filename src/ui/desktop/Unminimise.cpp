@@ -9,5 +9,7 @@
 void Unminimise(QWidget& window)
 {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-  window.windowHandle()->requestActivate();
+  if (window.windowHandle()->isExposed()) {
+    window.windowHandle()->requestActivate();
+  }
 }
