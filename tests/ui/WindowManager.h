@@ -24,11 +24,16 @@
 
 namespace WindowManager {
 
+// A tool's answer. A busy machine can keep one waiting for seconds, and an
+// empty answer reads as a window at 0,0: one box of 240 was measured so
+// under fluxbox, with twelve desktops and twelve busy loops beside it.
 inline QString Run(const QString& program, const QStringList& arguments)
 {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(5000);
+  if (!process.waitForFinished(60'000)) {
+    qWarning() << program << arguments << "did not answer within 60 s";
+  }
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
