@@ -27,7 +27,6 @@ private slots:
   void typingNeverAddsAnEntryNorPressesAButton();
   void focusStartsInTheList();
   void formsMinimiseWithTheMainWindow();
-  void restoredFormHandsBackTheActivation_data();
   void restoredFormHandsBackTheActivation();
   void longNamesReadWhole();
   void popupLeftWithEscapeChangesNothing();
@@ -263,18 +262,10 @@ void TestBuildingForms::formsMinimiseWithTheMainWindow()
   QVERIFY(program.Form(brTechnocracy).isVisible());
 }
 
-void TestBuildingForms::restoredFormHandsBackTheActivation_data()
-{
-  QTest::addColumn<bool>("clickedByThePlayer");
-  QTest::newRow("handed it by the window manager") << false;
-  QTest::newRow("clicked by the player") << true;
-}
-
-// As a window manager that focuses each window it maps again, once more
-// after the main window has taken the activation back.
+// As a window manager that focuses a window it maps again, but only after
+// the main window has taken the activation.
 void TestBuildingForms::restoredFormHandsBackTheActivation()
 {
-  QFETCH(bool, clickedByThePlayer);
   ProgramUnderTest program;
   program.Click("Button3");
   QWidget& magic = program.Form(brMagic);
@@ -288,19 +279,15 @@ void TestBuildingForms::restoredFormHandsBackTheActivation()
       return;
     }
     disconnect(handOver);
-    if (clickedByThePlayer) {
-      QTest::mouseClick(magic.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-    }
     magic.windowHandle()->requestActivate();
     handed = true;
   });
   program.MForm().showNormal();
   QTRY_VERIFY(handed);
-  QWidget* const expected = clickedByThePlayer ? &magic : &program.MForm();
-  QTRY_COMPARE(QApplication::activeWindow(), expected);
+  QTRY_COMPARE(QApplication::activeWindow(), &program.MForm());
   // And it stays so.
   QTest::qWait(100);
-  QCOMPARE(QApplication::activeWindow(), expected);
+  QCOMPARE(QApplication::activeWindow(), &program.MForm());
 }
 
 void TestBuildingForms::longNamesReadWhole()

@@ -10,15 +10,14 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
 
 // fluxbox focuses each window it maps again, now and then a few
 // milliseconds after the main window was activated (tst_desktop_fluxbox:
-// restoringGivesBackTheActiveWindow). A player's own pick of a form, from a
-// taskbar of a manager that does not focus it, comes later than this.
+// restoringGivesBackTheActiveWindow). A player's own pick of a form, by a
+// click or from a taskbar, comes later than this.
 constexpr auto HoldActivationFor = std::chrono::milliseconds(150);
 
 }  // namespace
@@ -33,7 +32,6 @@ TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
   connect(&m_exposeDeadline, &QTimer::timeout, this, &TMinimiseTogether::StopAwaitingExpose);
   m_holdActivation.setSingleShot(true);
   m_holdActivation.setInterval(HoldActivationFor);
-  connect(&m_holdActivation, &QTimer::timeout, this, &TMinimiseTogether::StopHoldingActivation);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TMinimiseTogether::FocusMoved);
 }
 
@@ -47,9 +45,6 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
     } else if (!m_mainWindow.isMinimized() && wasMinimised) {
       Restored();
     }
-  } else if (m_holdActivation.isActive() && event->type() == QEvent::MouseButtonPress &&
-             IsRestoredCompanion(watched)) {
-    StopHoldingActivation();
   } else if (watched != &m_mainWindow && !m_awaitingExpose.isEmpty() &&
              (event->type() == QEvent::Expose || event->type() == QEvent::Hide)) {
     m_awaitingExpose.removeIf([this](const QPointer<QWidget>& companion) {
@@ -90,13 +85,11 @@ void TMinimiseTogether::Minimised()
 
 void TMinimiseTogether::Restored()
 {
-  StopHoldingActivation();
-  m_restored.clear();
+  m_holdActivation.stop();
   m_notYetActivated.clear();
   for (QWidget* companion : std::as_const(m_minimisedTogether)) {
     if (companion != nullptr && companion->isMinimized()) {
       Unminimise(*companion);
-      m_restored << companion;
       m_notYetActivated << companion;
       // mutter keeps a minimised window exposed: there is no mapping to wait for.
       if (!companion->windowHandle()->isExposed()) {
@@ -131,11 +124,6 @@ void TMinimiseTogether::StopAwaitingExpose()
 void TMinimiseTogether::Activate()
 {
   ActivateMainWindowOrBox();
-  for (const QPointer<QWidget>& companion : std::as_const(m_restored)) {
-    if (companion != nullptr) {
-      companion->windowHandle()->installEventFilter(this);
-    }
-  }
   m_holdActivation.start();
 }
 
@@ -158,21 +146,4 @@ void TMinimiseTogether::FocusMoved(QWindow* window)
   if (first > 0 && m_holdActivation.isActive()) {
     ActivateMainWindowOrBox();
   }
-}
-
-void TMinimiseTogether::StopHoldingActivation()
-{
-  m_holdActivation.stop();
-  for (const QPointer<QWidget>& companion : std::as_const(m_restored)) {
-    if (companion != nullptr && !m_awaitingExpose.contains(companion)) {
-      companion->windowHandle()->removeEventFilter(this);
-    }
-  }
-}
-
-bool TMinimiseTogether::IsRestoredCompanion(const QObject* window) const
-{
-  return window != nullptr && std::ranges::any_of(m_restored, [window](const QPointer<QWidget>& companion) {
-           return companion != nullptr && companion->windowHandle() == window;
-         });
 }

@@ -32,19 +32,17 @@ private:
   void Activate();
   void ActivateMainWindowOrBox();
   void FocusMoved(QWindow* window);
-  void StopHoldingActivation();
-  bool IsRestoredCompanion(const QObject* window) const;
 
   QWidget& m_mainWindow;
   Companions m_companions;
   QList<QPointer<QWidget>> m_minimisedTogether;
-  QList<QPointer<QWidget>> m_restored;
+  // The restored companions not activated since the restore.
   QList<QPointer<QWidget>> m_notYetActivated;
   // The restored companions that the window manager has yet to map again;
   // their windows are watched until then.
   QList<QPointer<QWidget>> m_awaitingExpose;
   QTimer m_exposeDeadline;
   // While it runs, a restored companion that takes the activation for the
-  // first time since, without a click of the player's in it, gives it back.
+  // first time since the restore gives it back.
   QTimer m_holdActivation;
 };
