@@ -24,6 +24,11 @@
 
 namespace WindowManager {
 
+// How long a window manager may take to answer on a busy machine (and with
+// the program under the sanitizers): far longer than a player would wait,
+// but a limit, not a verdict on a slow answer.
+constexpr int ManagerAnswers = 15'000;
+
 // A tool's answer. A busy machine can keep one waiting for seconds, and an
 // empty answer reads as a window at 0,0: one box of 240 was measured so
 // under fluxbox, with twelve desktops and twelve busy loops beside it.
@@ -141,7 +146,7 @@ inline bool CanMinimise(const QWidget& window)
 // As the minimise button of the window's title bar. Returns once the program
 // has been told, so that what a test looks at next is the program's answer,
 // not the moment before the manager acted (the box still active then); false
-// where it is not told within five seconds.
+// where it is not told within ManagerAnswers.
 [[nodiscard]] inline bool Minimise(QWidget& window)
 {
   QSignalSpy told(window.windowHandle(), &QWindow::windowStateChanged);
@@ -152,7 +157,7 @@ inline bool CanMinimise(const QWidget& window)
           return change.at(0).value<Qt::WindowState>() == Qt::WindowMinimized;
         });
       },
-      5000);
+      ManagerAnswers);
 }
 
 // As a click on the window's entry in a taskbar.

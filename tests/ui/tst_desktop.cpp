@@ -60,10 +60,7 @@ bool TwoMonitors()
   return QGuiApplication::screens().size() == 2;
 }
 
-// How long a window manager may take to answer on a busy machine (and with
-// the program under the sanitizers): far longer than a player would wait,
-// but a limit, not a verdict on a slow answer.
-constexpr int ManagerAnswers = 15'000;
+using WindowManager::ManagerAnswers;
 
 // As the player drags a window by its title bar: by the frame the window
 // manager drew. (Qt's own move() goes by a frame it can have missed under KWin.)
