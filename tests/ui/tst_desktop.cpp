@@ -531,7 +531,10 @@ void TestDesktop::formsComeBackWithTheRefusalBox()
 
 void TestDesktop::refusalBoxesLeaveNothingBehind()
 {
-#ifdef __GLIBC__
+#if defined(__SANITIZE_ADDRESS__)
+  // Its allocator keeps a heap of its own, and glibc's counts stay at nought.
+  QSKIP("AddressSanitizer's heap is not counted by mallinfo2");
+#elif defined(__GLIBC__)
   constexpr int BoxCount = 300;
   ProgramUnderTest program;
   PlaceMainWindow(program, {100, 100});
