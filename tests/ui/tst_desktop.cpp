@@ -301,17 +301,14 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
     // As the window manager has them, not as Qt believes.
     QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brTrade)), ManagerAnswers);
     QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brMagic)), ManagerAnswers);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        WindowManager::IsActive(program.MForm()),
-        qPrintable(
-            QStringLiteral("round %1: \"%2\" is active").arg(round).arg(WindowManager::ActiveWindowTitle())),
-        ManagerAnswers);
+    const auto whoIsActive = [round] {
+      return QStringLiteral("round %1: \"%2\" is active").arg(round).arg(WindowManager::ActiveWindowTitle());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(WindowManager::IsActive(program.MForm()), qPrintable(whoIsActive()),
+                              ManagerAnswers);
     // Still so once everything has settled.
     QTest::qWait(200);
-    QVERIFY2(
-        WindowManager::IsActive(program.MForm()),
-        qPrintable(
-            QStringLiteral("round %1: \"%2\" is active").arg(round).arg(WindowManager::ActiveWindowTitle())));
+    QVERIFY2(WindowManager::IsActive(program.MForm()), qPrintable(whoIsActive()));
   }
   QCOMPARE(QApplication::activeWindow(), &program.MForm());
   // And it lies on top of the forms: the point of the main window that the
