@@ -13,8 +13,9 @@ namespace {
 
 // The frame reported for the window, null where it is not known or
 // cannot be one.
-QMargins PossibleFrame(const QWidget& window, const QMargins& reported)
+QMargins ReportedFrame(const QWidget& window)
 {
+  const QMargins reported = FrameMargins(&window);
   return CanBeAFrame(reported, window.size()) ? reported : QMargins();
 }
 
@@ -29,8 +30,7 @@ public:
   {
     m_window.windowHandle()->installEventFilter(this);
     m_lookAgain.setInterval(std::chrono::milliseconds(20));
-    connect(&m_lookAgain, &QTimer::timeout, this,
-            [this] { Fit(PossibleFrame(m_window, AgreedFrameMargins(&m_window))); });
+    connect(&m_lookAgain, &QTimer::timeout, this, &TFrameFitter::Fit);
   }
 
 protected:
@@ -38,19 +38,19 @@ protected:
   {
     QWindow* handle = m_window.windowHandle();
     if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
-      Fit(PossibleFrame(m_window, AgreedFrameMargins(&m_window)));
+      Fit();
     }
     return QObject::eventFilter(watched, event);
   }
 
 private:
-  void Fit(const QMargins& drawn)
+  void Fit()
   {
+    const QMargins drawn = ReportedFrame(m_window);
     if (drawn.isNull()) {
       // A busy window manager can tell a window's frame only after it has
       // shown the window, and show it no more (tst_desktop_fluxbox:
-      // refusalBoxIsCentred), and Qt's figure can lag behind what it told
-      // (tst_desktop_kwin_wayland): it is asked again for a while.
+      // refusalBoxIsCentred): it is asked again for a while.
       if (!m_lookAgain.isActive()) {
         m_stopLooking.setRemainingTime(std::chrono::seconds(2));
         m_lookAgain.start();
@@ -93,7 +93,7 @@ void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const Q
   window.winId();
   // Windows knows a window's frame as soon as the window exists, an X11
   // window manager only once it has framed it.
-  const QMargins known = PossibleFrame(window, AgreedFrameMargins(&window));
+  const QMargins known = ReportedFrame(window);
   const QMargins margins = known.isNull() ? guessed : known;
   if (margins != guessed) {
     window.setGeometry(clientArea(margins));

@@ -22,16 +22,14 @@ using ClientAreaForFrame = std::function<QRect(const QMargins& frame)>;
 // window manager has drawn another frame, places it once more.
 void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const QMargins& guessed);
 
-// The frame the player sees around a window, as the platform reports it; null
-// where it does not know it yet (FrameMargins.cpp, FrameMarginsWindows.cpp).
+// The frame the player sees around a window, as the window system reports
+// it; null where it does not know it yet (FrameMargins.cpp,
+// FrameMarginsWindows.cpp).
 [[nodiscard]] QMargins FrameMargins(const QWidget* window);
-// The same once the window manager has said what it drew, where it says it
-// apart from the platform's own figure; null until they agree.
-[[nodiscard]] QMargins AgreedFrameMargins(const QWidget* window);
 
 // Whether a window of that size can have a frame of those margins: none
-// negative, none null, together no larger than the window. KWin reports
-// margins no frame can have at a box's first expose (QMargins(0, 0, -157,
-// -70)); they are taken for a frame not known yet (tst_placement:
-// onlyAPossibleFrameIsUsed).
+// negative, none null, together no larger than the window. Qt's own figure,
+// worked out from the window's place among its parents, can be no frame at
+// all: QMargins(0, 0, -157, -70) for a box under KWin. Such margins are taken
+// for a frame not known yet (tst_placement: onlyAPossibleFrameIsUsed).
 [[nodiscard]] bool CanBeAFrame(const QMargins& margins, const QSize& window);

@@ -63,48 +63,26 @@ std::optional<QMargins> ReportedExtents(const QWidget& window, xcb_connection_t*
   return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 
-// Whether Qt's figure, in device-independent pixels, is the reported frame
-// to within a pixel.
-bool Agree(const QMargins& figure, const QMargins& reported, qreal ratio)
-{
-  const auto agree = [ratio](int side, int reportedSide) {
-    return qAbs(side * ratio - reportedSide) < ratio + 0.5;
-  };
-  return agree(figure.left(), reported.left()) && agree(figure.top(), reported.top()) &&
-         agree(figure.right(), reported.right()) && agree(figure.bottom(), reported.bottom());
-}
-
 xcb_connection_t* X11Connection()
 {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-// Qt's own figure, once the platform knows the frame. On X11 that is once
-// the window manager has reported it: before, Qt guesses it from the window's
-// place among its parents and its size, which can be out of date. KWin's
-// boxes got QMargins(0, 0, -157, -70), and through XWayland (0, 0, 0, 37), a
-// box 37 pixels too high (tst_desktop_kwin_wayland: refusalBoxIsCentred).
-// On Wayland Qt draws the frame itself.
-QMargins FigureOnceReported(const QWidget& window, xcb_connection_t* connection,
-                            const std::optional<QMargins>& reported)
-{
-  if (!reported && ManagerReportsFrames(connection)) {
-    return {};
-  }
-  return window.windowHandle()->frameMargins();
-}
-
-bool HasNativeWindow(const QWidget* window)
-{
-  return window != nullptr && window->windowHandle() != nullptr && window->internalWinId() != 0;
-}
-
 }  // namespace
 
+// X11: asked of the window manager itself. Qt reads the same property but
+// keeps its answer until the window is next configured, and before the
+// manager has framed the window it works the frame out from the window's
+// place among its parents and an out-of-date size. KWin's boxes got
+// QMargins(0, 0, -157, -70), and through XWayland (0, 0, 0, 37), a box
+// 37 pixels too high (tst_desktop_kwin_wayland: refusalBoxIsCentred); Qt
+// still had (1, 19, 1, 5) for a box that fluxbox had told was framed with
+// (1, 20, 1, 1) (tst_desktop_fluxbox: refusalBoxIsCentred). Qt's figure
+// serves only where the manager says nothing of frames.
 QMargins FrameMargins(const QWidget* window)
 {
-  if (!HasNativeWindow(window)) {
+  if (window == nullptr || window->windowHandle() == nullptr || window->internalWinId() == 0) {
     return {};
   }
   // The offscreen platform answers as X11 too, without a connection.
@@ -112,22 +90,11 @@ QMargins FrameMargins(const QWidget* window)
   if (connection == nullptr) {
     return window->windowHandle()->frameMargins();
   }
-  return FigureOnceReported(*window, connection, ReportedExtents(*window, connection));
-}
-
-// Qt can still be working from the window's place among its parents while
-// the manager frames it: KWin's box through XWayland had (0, 0, 0, 37) for a
-// while after the manager had said (0, 37, 0, 0).
-QMargins AgreedFrameMargins(const QWidget* window)
-{
-  if (!HasNativeWindow(window)) {
-    return {};
+  if (const std::optional<QMargins> reported = ReportedExtents(*window, connection)) {
+    // The manager counts device pixels, Qt device-independent ones.
+    const qreal ratio = window->devicePixelRatio();
+    return {qRound(reported->left() / ratio), qRound(reported->top() / ratio),
+            qRound(reported->right() / ratio), qRound(reported->bottom() / ratio)};
   }
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) {
-    return window->windowHandle()->frameMargins();
-  }
-  const std::optional<QMargins> reported = ReportedExtents(*window, connection);
-  const QMargins figure = FigureOnceReported(*window, connection, reported);
-  return !reported || Agree(figure, *reported, window->devicePixelRatio()) ? figure : QMargins();
+  return ManagerReportsFrames(connection) ? QMargins() : window->windowHandle()->frameMargins();
 }

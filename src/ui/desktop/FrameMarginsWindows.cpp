@@ -35,9 +35,3 @@ QMargins FrameMargins(const QWidget* window)
           qRound((outer.right - origin.x - client.right) / ratio),
           qRound((outer.bottom - origin.y - client.bottom) / ratio)};
 }
-
-// Windows' answer holds from the start.
-QMargins AgreedFrameMargins(const QWidget* window)
-{
-  return FrameMargins(window);
-}
