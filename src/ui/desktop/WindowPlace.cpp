@@ -47,7 +47,7 @@ void TWindowPlace::Show()
           m_window, [shown](const QMargins& margins) { return shown.marginsRemoved(margins); },
           FrameMargins(QApplication::activeWindow()));
     } else if (shown != m_frameWhenHidden && !m_window.isMaximized()) {
-      m_window.setGeometry(shown.marginsRemoved(m_marginsWhenHidden));
+      m_window.setGeometry(shown.marginsRemoved(m_lastFrame));
     }
     m_shownBefore = true;
   }
@@ -62,11 +62,19 @@ bool TWindowPlace::eventFilter(QObject* watched, QEvent* event)
   if (watched != &m_window) {
     return false;
   }
-  if (event->type() == QEvent::Hide) {
+  if (event->type() == QEvent::Close || event->type() == QEvent::Hide) {
     // By the frame the platform reports, which Show places by again; on
     // Windows, Qt's own frame geometry leaves out borders that Wine draws.
-    m_marginsWhenHidden = FrameMargins(&m_window);
-    m_frameWhenHidden = m_window.geometry().marginsAdded(m_marginsWhenHidden);
+    // A window manager can take the frame away before the Hide comes:
+    // openbox sets a withdrawn window's _NET_FRAME_EXTENTS to nought
+    // (tst_desktop_two_monitors: hiddenFormComesOntoTheActiveMonitor).
+    // Closing comes before the withdrawal.
+    if (const QMargins frame = FrameMargins(&m_window); !frame.isNull()) {
+      m_lastFrame = frame;
+    }
+  }
+  if (event->type() == QEvent::Hide) {
+    m_frameWhenHidden = m_window.geometry().marginsAdded(m_lastFrame);
     // openbox, xfwm4 and metacity all forget what a window hidden while
     // maximised is restored to (tst_desktop: maximisedFormRestoresAfterHidingAndShowing).
     if (m_window.isMaximized() && !event->spontaneous()) {

@@ -31,7 +31,7 @@ private:
   bool m_shownBefore = false;
   // Hidden, a window has no frame; these say where it was.
   QRect m_frameWhenHidden;
-  QMargins m_marginsWhenHidden;
+  QMargins m_lastFrame;
   QRect m_geometryBeforeMaximised;
 };
 
