@@ -27,6 +27,7 @@ private slots:
   void typingNeverAddsAnEntryNorPressesAButton();
   void focusStartsInTheList();
   void formsMinimiseWithTheMainWindow();
+  void restoredFormHandsBackTheActivation_data();
   void restoredFormHandsBackTheActivation();
   void longNamesReadWhole();
   void popupLeftWithEscapeChangesNothing();
@@ -264,26 +265,37 @@ void TestBuildingForms::formsMinimiseWithTheMainWindow()
 
 // As a window manager that focuses a window it maps again, but only after
 // the main window has taken the activation.
+void TestBuildingForms::restoredFormHandsBackTheActivation_data()
+{
+  QTest::addColumn<int>("handOvers");
+  QTest::newRow("once, after the main window's") << 1;
+  // As a window manager that had focused the form before the main window's
+  // activation and focuses it again after.
+  QTest::newRow("again, after the handback") << 2;
+}
+
 void TestBuildingForms::restoredFormHandsBackTheActivation()
 {
+  QFETCH(int, handOvers);
   ProgramUnderTest program;
   program.Click("Button3");
   QWidget& magic = program.Form(brMagic);
   program.MForm().showMinimized();
   QTRY_VERIFY(magic.isMinimized());
 
-  bool handed = false;
+  int handed = 0;
   QMetaObject::Connection handOver;
   handOver = connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* window) {
     if (window != program.MForm().windowHandle()) {
       return;
     }
-    disconnect(handOver);
+    if (++handed == handOvers) {
+      disconnect(handOver);
+    }
     magic.windowHandle()->requestActivate();
-    handed = true;
   });
   program.MForm().showNormal();
-  QTRY_VERIFY(handed);
+  QTRY_COMPARE(handed, handOvers);
   QTRY_COMPARE(QApplication::activeWindow(), &program.MForm());
   // And it stays so.
   QTest::qWait(100);

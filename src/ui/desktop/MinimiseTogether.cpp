@@ -10,12 +10,14 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
 // fluxbox focuses each window it maps again, now and then a few
-// milliseconds after the main window was activated (tst_desktop_fluxbox:
+// milliseconds after the main window was activated, and now and then a form
+// it had focused before (tst_desktop_fluxbox:
 // restoringGivesBackTheActiveWindow). A player's own pick of a form, by a
 // click or from a taskbar, comes later than this.
 constexpr auto HoldActivationFor = std::chrono::milliseconds(150);
@@ -86,11 +88,11 @@ void TMinimiseTogether::Minimised()
 void TMinimiseTogether::Restored()
 {
   m_holdActivation.stop();
-  m_notYetActivated.clear();
+  m_restored.clear();
   for (QWidget* companion : std::as_const(m_minimisedTogether)) {
     if (companion != nullptr && companion->isMinimized()) {
       Unminimise(*companion);
-      m_notYetActivated << companion;
+      m_restored << companion;
       // mutter keeps a minimised window exposed: there is no mapping to wait for.
       if (!companion->windowHandle()->isExposed()) {
         companion->windowHandle()->installEventFilter(this);
@@ -135,15 +137,15 @@ void TMinimiseTogether::ActivateMainWindowOrBox()
   active.activateWindow();
 }
 
-// A restored companion's first activation is the window manager's, for
-// mapping it again; once the main window has been activated, it takes that
-// one back.
+// Just after the main window was asked to be active, a restored companion's
+// activation is the window manager's own, for mapping it again, and the main
+// window takes it back.
 void TMinimiseTogether::FocusMoved(QWindow* window)
 {
-  const qsizetype first = m_notYetActivated.removeIf([window](const QPointer<QWidget>& companion) {
-    return companion != nullptr && companion->windowHandle() == window;
-  });
-  if (first > 0 && m_holdActivation.isActive()) {
+  if (m_holdActivation.isActive() &&
+      std::ranges::any_of(m_restored, [window](const QPointer<QWidget>& companion) {
+        return companion != nullptr && companion->windowHandle() == window;
+      })) {
     ActivateMainWindowOrBox();
   }
 }

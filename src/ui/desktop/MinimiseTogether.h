@@ -36,13 +36,13 @@ private:
   QWidget& m_mainWindow;
   Companions m_companions;
   QList<QPointer<QWidget>> m_minimisedTogether;
-  // The restored companions not activated since the restore.
-  QList<QPointer<QWidget>> m_notYetActivated;
+  // The companions the last restore brought back.
+  QList<QPointer<QWidget>> m_restored;
   // The restored companions that the window manager has yet to map again;
   // their windows are watched until then.
   QList<QPointer<QWidget>> m_awaitingExpose;
   QTimer m_exposeDeadline;
-  // While it runs, a restored companion that takes the activation for the
-  // first time since the restore gives it back.
+  // While it runs, a restored companion that takes the activation gives it
+  // back.
   QTimer m_holdActivation;
 };
