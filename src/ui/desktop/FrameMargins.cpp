@@ -34,10 +34,15 @@ XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_wi
           &std::free};
 }
 
+xcb_atom_t FrameExtents(xcb_connection_t* connection)
+{
+  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  return extents;
+}
+
 // Whether the window manager says anything of frames at all.
 bool ManagerReportsFrames(xcb_connection_t* connection)
 {
-  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
   static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const auto list = Property(connection, root, supported, XCB_ATOM_ATOM, 1024);
@@ -46,15 +51,15 @@ bool ManagerReportsFrames(xcb_connection_t* connection)
   }
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
   const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
-  return std::find(atoms, atoms + count, extents) != atoms + count;
+  return std::find(atoms, atoms + count, FrameExtents(connection)) != atoms + count;
 }
 
 // The frame the window manager has said, in _NET_FRAME_EXTENTS, that it
 // drew around the window, in device pixels; none where it has said nothing.
 std::optional<QMargins> ReportedExtents(const QWidget& window, xcb_connection_t* connection)
 {
-  static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  const auto frame = Property(connection, window.internalWinId(), extents, XCB_ATOM_CARDINAL, 4);
+  const auto frame =
+      Property(connection, window.internalWinId(), FrameExtents(connection), XCB_ATOM_CARDINAL, 4);
   if (frame == nullptr || frame->format != 32 || xcb_get_property_value_length(frame.get()) != 4 * 4) {
     return std::nullopt;
   }
