@@ -407,11 +407,22 @@ void TestDesktop::refusalBoxIsCentred()
   const QRect screen = ScreenOfTheActiveWindow();
   QList<QPointF> offCentre;
   const auto measure = [&](QMessageBox& box) {
-    const QRect frame = WindowManager::OuterFrame(box);
-    const QPointF offset = QRectF(frame).center() - QRectF(screen).center();
+    QRect frame;
+    QPointF offset;
+    // Once the program knows the box's frame it moves the box by it, and a
+    // busy fluxbox can do that move more than a tenth of a second after the
+    // box looked settled: the box was measured 2 px high and, a moment
+    // later, centred.
+    const bool centred = QTest::qWaitFor(
+        [&] {
+          frame = WindowManager::OuterFrame(box);
+          offset = QRectF(frame).center() - QRectF(screen).center();
+          return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+        },
+        ManagerAnswers);
     qInfo() << WindowManager::Name() << "box frame" << frame << "margins" << WindowManager::Frame(box) << "on"
             << screen;
-    if (qAbs(offset.x()) > 1 || qAbs(offset.y()) > 1) {
+    if (!centred) {
       offCentre << offset;
     }
   };
