@@ -8,10 +8,10 @@
 // leaves to the writer's thread.
 //   city-file-click FOLDER [--rounds N]
 
-#include "City.h"
-#include "CityFile.h"
-#include "CityKeeper.h"
-#include "ProgramWindows.h"
+#include "cityfiles/CityFile.h"
+#include "cityfiles/CityKeeper.h"
+#include "tally/City.h"
+#include "ui/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
   for (int round = 0; round < rounds; ++round) {
     keeper.Forget(city.Tally());
     withoutFile.push_back(microsecondsPerClick());
-    windows.MForm.OpenCityAtStart(path);
+    windows.OpenCityAtStart(path);
     withFile.push_back(microsecondsPerClick());
 
     QElapsedTimer timer;

@@ -7,8 +7,9 @@
 // history holds per step.
 //   history-step [--rounds N]
 
-#include "BuildingCatalogue.h"
-#include "City.h"
+#include "support/NullDisplay.h"
+#include "support/RandomClicks.h"
+#include "tally/City.h"
 
 #include <malloc.h>
 
@@ -17,44 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
 namespace {
 
 constexpr int StepsPerRound = 100'000;
-
-class NullDisplay : public TTallyDisplay {
-public:
-  [[nodiscard]] std::string DecimalSeparator() const override { return ","; }
-  void ShowBranchScore(TBranch, int) override {}
-  void ShowFigure(TFigure, const std::string&) override {}
-  // A refusal closes at once, as if the player pressed Enter.
-  void ShowRefusal(std::string_view) override {}
-  void ShowUndoRedo(const TUndoRedoCaptions&) override {}
-  void AnnounceChange(const TSpokenChange&) override {}
-  void Announce(const std::string&) override {}
-  void KeepTally(const TCityTally&) override {}
-};
-
-std::vector<TStep> RandomClicks()
-{
-  std::mt19937 random(7);
-  std::uniform_int_distribution<int> pick(0, 39);
-  std::vector<TStep> steps;
-  for (int step = 0; step < StepsPerRound; ++step) {
-    const int click = pick(random);
-    if (click < BranchCount * BuildingsPerBranch) {
-      steps.push_back(
-          TStep::Build(static_cast<TBranch>(click / BuildingsPerBranch), click % BuildingsPerBranch));
-    } else {
-      steps.push_back(TStep::Of(click == 39
-                                    ? TStepKind::Reset
-                                    : (click % 2 == 0 ? TStepKind::AddVillage : TStepKind::RemoveVillage)));
-    }
-  }
-  return steps;
-}
 
 template <typename Run> double NanosecondsPerStep(Run run)
 {
@@ -78,7 +46,7 @@ int main(int argc, char* argv[])
   if (argc == 3 && std::strcmp(argv[1], "--rounds") == 0) {
     rounds = std::max(1, std::atoi(argv[2]));
   }
-  const std::vector<TStep> clicks = RandomClicks();
+  const std::vector<TStep> clicks = RandomClicks(7, StepsPerRound);
   NullDisplay display;
   std::vector<double> bare;
   std::vector<double> kept;

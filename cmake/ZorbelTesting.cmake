@@ -66,8 +66,7 @@ endfunction()
 function(zorbel_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
-  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE Qt6::Test test_support ${arg_LIBRARIES})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ZORBEL_TEST_PLATFORM}" ${ZORBEL_TEST_PROPERTIES})
   if(NOT arg_LABEL)
@@ -139,7 +138,7 @@ foreach(monitor LEFT RIGHT)
   string(REGEX MATCH "^([0-9]+)x([0-9]+)\\+([0-9]+)\\+([0-9]+)$" matched "${ZORBEL_${monitor}_MONITOR}")
   set(${monitor}_MONITOR_RECT "${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}, ${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}")
 endforeach()
-configure_file(${PROJECT_SOURCE_DIR}/tests/TwoMonitors.h.in ${PROJECT_BINARY_DIR}/tests/TwoMonitors.h @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/tests/support/TwoMonitors.h.in ${PROJECT_BINARY_DIR}/tests/support/TwoMonitors.h @ONLY)
 
 # Every desktop the tests use, declared here so that no test depends on the
 # order in which the folders are read.
@@ -163,8 +162,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   zorbel_add_desktop(orca_desktop openbox 1280x1024+0+0)
 endif()
 
-# The forms' designed layouts for the tests' scripts, a line each:
+# The designed windows for the tests' scripts: the forms' layouts a line each,
 #   NAME|CAPTION|LEFT TOP WIDTH HEIGHT
+# the main window's title, and its controls a line each, each place within
+# the window or the control it lies in,
+#   NAME|PARENT|LEFT TOP WIDTH HEIGHT
 set(lines "")
 foreach(layout IN LISTS ZORBEL_FORM_LAYOUTS)
   string(REPLACE "|" ";" fields "${layout}")
@@ -174,3 +176,17 @@ foreach(layout IN LISTS ZORBEL_FORM_LAYOUTS)
   string(APPEND lines "${name}|${caption}|${frame}\n")
 endforeach()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests/form-layouts CONTENT "${lines}" @ONLY)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests/main-window-title CONTENT "${ZORBEL_MAIN_WINDOW_TITLE}\n" @ONLY)
+set(lines "")
+foreach(control IN LISTS ZORBEL_MAIN_WINDOW_CONTROLS)
+  string(REPLACE "|" ";" fields "${control}")
+  list(GET fields 0 name)
+  list(GET fields 1 role)
+  list(GET fields 3 place)
+  set(parent MForm)
+  if(role STREQUAL "BranchButton")
+    set(parent GroupBox1)
+  endif()
+  string(APPEND lines "${name}|${parent}|${place}\n")
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests/main-window-controls CONTENT "${lines}" @ONLY)

@@ -3,14 +3,14 @@
 
 // Zorbel-Counter: a tally of the buildings one city of a strategy game erects.
 
-#include "City.h"
-#include "CityKeeper.h"
 #include "CommandLine.h"
 #include "DisplayServer.h"
-#include "ProgramIcon.h"
-#include "ProgramWindows.h"
-#include "QtTranslation.h"
-#include "accessibility/AccessibleRoles.h"
+#include "cityfiles/CityKeeper.h"
+#include "tally/City.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramWindows.h"
+#include "ui/QtTranslation.h"
+#include "ui/WindowRoles.h"
 
 #include <QApplication>
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
   QGuiApplication::setDesktopFileName(ZORBEL_APP_ID);
   QApplication::setWindowIcon(ProgramIcon());
   // Before the first window: Qt keeps the first reading it makes of each.
-  InstallAccessibleRoles();
+  InstallWindowRoles();
   InstallQtsRussian();
 
   TCity city;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
   TProgramWindows windows(city, keeper);
   windows.MForm.show();
   if (!commandLine.CityFile.isEmpty()) {
-    windows.MForm.OpenCityAtStart(commandLine.CityFile);
+    windows.OpenCityAtStart(commandLine.CityFile);
   }
   return QApplication::exec();
 }

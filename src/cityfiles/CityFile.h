@@ -5,7 +5,7 @@
 // new file renamed over the old, so that it always holds one whole city.
 #pragma once
 
-#include "CityFormat.h"
+#include "cityfiles/CityFormat.h"
 
 #include <QString>
 

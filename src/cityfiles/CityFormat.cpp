@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CityFormat.h"
+#include "cityfiles/CityFormat.h"
 
-#include "ExactNumber.h"
-#include "TallyCheck.h"
+#include "cityfiles/ExactNumber.h"
+#include "tally/TallyCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 // as ExactText, so that it comes back to the last bit.
 #pragma once
 
-#include "CityTally.h"
+#include "tally/CityTally.h"
 
 #include <QByteArray>
 #include <QString>

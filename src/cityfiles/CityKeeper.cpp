@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CityKeeper.h"
+#include "cityfiles/CityKeeper.h"
 
-#include "CityFile.h"
+#include "cityfiles/CityFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,7 +139,7 @@ void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, co
   }
 }
 
-void TCityKeeper::Keep(const TCityTally& tally)
+void TCityKeeper::CityChanged(const TCityTally& tally)
 {
   if (m_path.isEmpty()) {
     return;

@@ -6,8 +6,9 @@
 // Every problem comes back as the whole message to show, naming the file.
 #pragma once
 
-#include "CityFormat.h"
-#include "CityWriter.h"
+#include "cityfiles/CityFormat.h"
+#include "cityfiles/CityWriter.h"
+#include "tally/CityListener.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -17,7 +18,7 @@
 #include <memory>
 #include <utility>
 
-class TCityKeeper : public QObject {
+class TCityKeeper : public QObject, public TCityListener {
   Q_OBJECT
 
 public:
@@ -45,7 +46,7 @@ public:
   // Ties the city to no file, beginning again from the record.
   void Forget(const TCityTally& start);
   // After every change: on its way to the city's file, if it has one.
-  void Keep(const TCityTally& tally);
+  void CityChanged(const TCityTally& tally) override;
   // Returns once every change is in the file, or SaveFailed has said why not.
   void Settle();
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CityWriter.h"
+#include "cityfiles/CityWriter.h"
 
-#include "CityFile.h"
+#include "cityfiles/CityFile.h"
 
 TCityWriter::TCityWriter(TWritten written)
     : m_written(std::move(written))

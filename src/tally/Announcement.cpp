@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Announcement.h"
+#include "tally/Announcement.h"
 
-#include "BranchGauge.h"
-#include "Figure.h"
-#include "FormatFigure.h"
+#include "tally/BranchGauge.h"
+#include "tally/Figure.h"
+#include "tally/FormatFigure.h"
 
 namespace {
 

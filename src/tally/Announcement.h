@@ -6,9 +6,9 @@
 // that a player who cannot see it keeps recording click by click.
 #pragma once
 
-#include "Branch.h"
-#include "CityTally.h"
-#include "Step.h"
+#include "tally/Branch.h"
+#include "tally/CityTally.h"
+#include "tally/Step.h"
 
 #include <optional>
 #include <string>

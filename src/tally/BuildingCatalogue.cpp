@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BuildingCatalogue.h"
+#include "tally/BuildingCatalogue.h"
 
 // Several names end in a blank and others do not; the lists show them as
 // they stand here.

@@ -4,7 +4,7 @@
 // The 35 buildings a city can erect, five to a branch, with what each adds.
 #pragma once
 
-#include "Branch.h"
+#include "tally/Branch.h"
 
 #include <array>
 #include <cstdint>

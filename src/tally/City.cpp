@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "City.h"
+#include "tally/City.h"
 
-#include "Announcement.h"
-#include "Figure.h"
-#include "FormatFigure.h"
+#include "tally/Announcement.h"
+#include "tally/Figure.h"
+#include "tally/FormatFigure.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ void TCity::Perform(TTallyDisplay& display, const TStep& step)
   RunStep(m_tally, display, step);
   if (m_tally != before) {
     m_history.Record(step, before);
-    display.AnnounceChange({THowChanged::Done, step, before, m_tally});
-    display.ShowUndoRedo(UndoRedoCaptions());
-    display.KeepTally(m_tally);
+    Changed(display, THowChanged::Done, step, before);
   }
 }
 
@@ -59,9 +57,7 @@ void TCity::Undo(TTallyDisplay& display)
   const TTallyHistory::TEntry entry = m_history.TakeUndo();
   m_tally = entry.Before;
   ShowWholeTally(m_tally, display);
-  display.AnnounceChange({THowChanged::Undone, entry.Step, undone, m_tally});
-  display.ShowUndoRedo(UndoRedoCaptions());
-  display.KeepTally(m_tally);
+  Changed(display, THowChanged::Undone, entry.Step, undone);
 }
 
 void TCity::Redo(TTallyDisplay& display)
@@ -74,9 +70,7 @@ void TCity::Redo(TTallyDisplay& display)
   const TCityTally before = m_tally;
   const TStep step = m_history.TakeRedo().Step;
   RunStep(m_tally, display, step);
-  display.AnnounceChange({THowChanged::Redone, step, before, m_tally});
-  display.ShowUndoRedo(UndoRedoCaptions());
-  display.KeepTally(m_tally);
+  Changed(display, THowChanged::Redone, step, before);
 }
 
 void TCity::Start(TTallyDisplay& display, const TCityTally& tally)
@@ -85,4 +79,13 @@ void TCity::Start(TTallyDisplay& display, const TCityTally& tally)
   m_history = {};
   ShowWholeTally(m_tally, display);
   display.ShowUndoRedo(UndoRedoCaptions());
+}
+
+void TCity::Changed(TTallyDisplay& display, THowChanged how, const TStep& step, const TCityTally& before)
+{
+  display.AnnounceChange({how, step, before, m_tally});
+  display.ShowUndoRedo(UndoRedoCaptions());
+  if (m_listener != nullptr) {
+    m_listener->CityChanged(m_tally);
+  }
 }

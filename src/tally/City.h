@@ -3,19 +3,24 @@
 
 // The one city the windows work on: its tally and its history, and the one
 // place where a click, an undo and a redo run. Each shows what it changed,
-// says it to a screen reader, gives the menu its new captions and hands the
-// new record on to be kept.
+// says it to a screen reader, gives the menu its new captions and then tells
+// its listener.
 #pragma once
 
-#include "CityTally.h"
-#include "History.h"
-#include "Step.h"
-#include "TallyDisplay.h"
+#include "tally/Announcement.h"
+#include "tally/CityListener.h"
+#include "tally/CityTally.h"
+#include "tally/History.h"
+#include "tally/Step.h"
+#include "tally/TallyDisplay.h"
 
 class TCity {
 public:
   [[nodiscard]] const TCityTally& Tally() const { return m_tally; }
   [[nodiscard]] const TTallyHistory& History() const { return m_history; }
+
+  // Told of every change from now on, after the display.
+  void TellChangesTo(TCityListener& listener) { m_listener = &listener; }
 
   // Runs the step's operation; a step that changed the tally is kept to be
   // undone, one that changed nothing (a refusal, an empty selection) is not.
@@ -32,6 +37,9 @@ public:
   [[nodiscard]] TUndoRedoCaptions UndoRedoCaptions() const;
 
 private:
+  void Changed(TTallyDisplay& display, THowChanged how, const TStep& step, const TCityTally& before);
+
   TCityTally m_tally;
   TTallyHistory m_history;
+  TCityListener* m_listener = nullptr;
 };

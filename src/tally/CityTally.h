@@ -5,7 +5,7 @@
 // tally for its whole run; tests make their own.
 #pragma once
 
-#include "Branch.h"
+#include "tally/Branch.h"
 
 #include <array>
 #include <cstdint>

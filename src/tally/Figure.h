@@ -5,7 +5,7 @@
 // its value in the record.
 #pragma once
 
-#include "CityTally.h"
+#include "tally/CityTally.h"
 
 #include <array>
 #include <string_view>

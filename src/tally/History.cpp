@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "History.h"
+#include "tally/History.h"
 
 void TTallyHistory::Record(const TStep& step, const TCityTally& before)
 {

@@ -5,8 +5,8 @@
 // was before it. Nothing is kept on disk: the history ends with the program.
 #pragma once
 
-#include "CityTally.h"
-#include "Step.h"
+#include "tally/CityTally.h"
+#include "tally/Step.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Operations.h"
+#include "tally/Operations.h"
 
-#include "BuildingCatalogue.h"
-#include "FormatFigure.h"
+#include "tally/BuildingCatalogue.h"
+#include "tally/FormatFigure.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // village, reset. Each changes the tally and tells the display what changed.
 #pragma once
 
-#include "Branch.h"
-#include "CityTally.h"
-#include "TallyDisplay.h"
+#include "tally/Branch.h"
+#include "tally/CityTally.h"
+#include "tally/TallyDisplay.h"
 
 #include <string_view>
 

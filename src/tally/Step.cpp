@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Step.h"
+#include "tally/Step.h"
 
-#include "BuildingCatalogue.h"
-#include "Operations.h"
+#include "tally/BuildingCatalogue.h"
+#include "tally/Operations.h"
 
 #include <string_view>
 

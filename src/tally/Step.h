@@ -5,9 +5,9 @@
 // what it was given, its name in the player's words, and running it.
 #pragma once
 
-#include "Branch.h"
-#include "CityTally.h"
-#include "TallyDisplay.h"
+#include "tally/Branch.h"
+#include "tally/CityTally.h"
+#include "tally/TallyDisplay.h"
 
 #include <string>
 

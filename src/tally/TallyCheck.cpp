@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TallyCheck.h"
+#include "tally/TallyCheck.h"
 
-#include "Operations.h"
+#include "tally/Operations.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // derived figure what the rules make of the rest.
 #pragma once
 
-#include "CityTally.h"
+#include "tally/CityTally.h"
 
 #include <optional>
 #include <string>

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the tally tells the window, in the order it must happen. The main
-// window implements it; tests record it.
+// What the tally tells the window to show and say, in the order it must
+// happen. The main window implements it; tests record it.
 #pragma once
 
-#include "Branch.h"
-#include "CityTally.h"
-#include "Figure.h"
+#include "tally/Branch.h"
+#include "tally/Figure.h"
 
 #include <string>
 #include <string_view>
@@ -40,11 +39,6 @@ public:
   // Once a click, an undo or a redo has changed the tally: what changed, to
   // be spoken to a player who cannot see the window.
   virtual void AnnounceChange(const TSpokenChange& change) = 0;
-  // Words of their own, to be spoken at once.
-  virtual void Announce(const std::string& utterance) = 0;
-  // Last, once a change shows: the record as it now is, to be kept wherever
-  // the player keeps the city.
-  virtual void KeepTally(const TCityTally& tally) = 0;
 
 protected:
   TTallyDisplay() = default;

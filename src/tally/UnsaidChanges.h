@@ -8,8 +8,8 @@
 // between is left out or said twice.
 #pragma once
 
-#include "Announcement.h"
-#include "CityTally.h"
+#include "tally/Announcement.h"
+#include "tally/CityTally.h"
 
 #include <optional>
 #include <string>

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BuildingForm.h"
+#include "ui/BuildingForm.h"
 
-#include "BuildingCatalogue.h"
-#include "CaptionFit.h"
-#include "ContextMenuKey.h"
-#include "UndoKeys.h"
-#include "Utf8.h"
-#include "WindowFont.h"
-#include "accessibility/ListName.h"
-#include "accessibility/ListValue.h"
-#include "accessibility/ReadableMenu.h"
-#include "desktop/WindowPlace.h"
+#include "tally/BuildingCatalogue.h"
+#include "ui/CaptionFit.h"
+#include "ui/ContextMenuKey.h"
+#include "ui/UndoKeys.h"
+#include "ui/Utf8.h"
+#include "ui/WindowFont.h"
+#include "ui/accessibility/ListName.h"
+#include "ui/accessibility/ListValue.h"
+#include "ui/accessibility/ReadableMenu.h"
+#include "ui/desktop/WindowPlace.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -83,9 +83,9 @@ void TBuildingForm::contextMenuEvent(QContextMenuEvent* event)
   emit ContextMenuRequested(event->globalPos(), event->reason());
 }
 
-void TBuildingForm::Show()
+void TBuildingForm::ShowInFront()
 {
-  m_place->Show();
+  m_place->ShowInFront();
 }
 
 void TBuildingForm::BuildClicked()

@@ -5,9 +5,9 @@
 // "Отмена". Closing it only hides it; its list keeps the player's choice.
 #pragma once
 
-#include "City.h"
-#include "FormLayouts.h"
-#include "TallyDisplay.h"
+#include "tally/City.h"
+#include "tally/TallyDisplay.h"
+#include "ui/FormLayouts.h"
 
 #include <QContextMenuEvent>
 #include <QWidget>
@@ -24,7 +24,7 @@ public:
   // Shows the form in front and active: the first time with its designed
   // frame, later as it was left, but a hidden form comes onto the monitor of
   // the active window.
-  void Show();
+  void ShowInFront();
 
 signals:
   // Right-click, the Menu key or Shift+F10 anywhere but in the list, which

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CaptionFit.h"
+#include "ui/CaptionFit.h"
 
 #include <QPushButton>
 

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CityFileMenu.h"
+#include "ui/CityFileMenu.h"
 
-#include "Announcement.h"
-#include "ProgramWideAction.h"
-#include "ShowMessage.h"
+#include "tally/Announcement.h"
+#include "ui/ProgramWideAction.h"
+#include "ui/ShowMessage.h"
+#include "ui/accessibility/Announcer.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -13,11 +14,12 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, QWidget& window)
-    : QObject(&window)
-    , m_city(city)
+TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, TAnnouncer& announcer,
+                             QWidget& window)
+    : m_city(city)
     , m_keeper(keeper)
     , m_display(display)
+    , m_announcer(announcer)
     , m_window(window)
 {
   const auto make = [&](const char* name, const QString& caption, QKeyCombination key, auto clicked) {
@@ -50,7 +52,7 @@ void TCityFileMenu::NewCityClicked()
   const TCityTally start;
   m_keeper.Forget(start);
   m_city.Start(m_display, start);
-  m_display.Announce(NewCityUtterance());
+  m_announcer.Say(QString::fromStdString(NewCityUtterance()));
 }
 
 void TCityFileMenu::OpenCityClicked()
@@ -80,7 +82,7 @@ void TCityFileMenu::Open(const QString& path, TCityKeeper::TMissing missing)
     }
     m_city.Start(m_display, *reading.Tally);
   }
-  m_display.Announce(CityOpenedUtterance(CityName(path).toStdString()));
+  m_announcer.Say(QString::fromStdString(CityOpenedUtterance(CityName(path).toStdString())));
 }
 
 bool TCityFileMenu::SaveAs()
@@ -93,7 +95,7 @@ bool TCityFileMenu::SaveAs()
     ShowMessage(*problem);
     return false;
   }
-  m_display.Announce(CitySavedUtterance());
+  m_announcer.Say(QString::fromStdString(CitySavedUtterance()));
   return true;
 }
 

@@ -6,20 +6,22 @@
 // the player hears. Where the city is kept is the keeper's business.
 #pragma once
 
-#include "City.h"
-#include "CityKeeper.h"
-#include "TallyDisplay.h"
+#include "cityfiles/CityKeeper.h"
+#include "tally/City.h"
+#include "tally/TallyDisplay.h"
 
 #include <QObject>
 
 class QAction;
 class QWidget;
+class TAnnouncer;
 
 class TCityFileMenu : public QObject {
   Q_OBJECT
 
 public:
-  TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, QWidget& window);
+  TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, TAnnouncer& announcer,
+                QWidget& window);
 
   // In the menu's order; their keys work in every window of the program.
   [[nodiscard]] QList<QAction*> Actions() const;
@@ -43,6 +45,7 @@ private:
   TCity& m_city;
   TCityKeeper& m_keeper;
   TTallyDisplay& m_display;
+  TAnnouncer& m_announcer;
   QWidget& m_window;
   QAction* m_newCity = nullptr;
   QAction* m_openCity = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ContextMenuKey.h"
+#include "ui/ContextMenuKey.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

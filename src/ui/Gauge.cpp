@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Gauge.h"
+#include "ui/Gauge.h"
 
-#include "BranchGauge.h"
+#include "tally/BranchGauge.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,17 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProgramWindows.h"
+#include "ui/ProgramWindows.h"
+
+#include "ui/ShowMessage.h"
 
 #include <QEvent>
 #include <QTimer>
 
 TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
-    : MForm(city, keeper)
+    : MForm(city)
     , m_city(city)
+    , m_cityFileMenu(city, keeper, MForm, MForm.Announcer(), MForm)
 {
+  city.TellChangesTo(keeper);
+  MForm.AddToProgramMenu(m_cityFileMenu.Actions());
+  connect(&keeper, &TCityKeeper::FileChanged, &MForm,
+          [this](const QString& path) { MForm.ShowCityName(path.isEmpty() ? QString() : CityName(path)); });
+  connect(&keeper, &TCityKeeper::SaveFailed, &MForm, [](const QString& message) { ShowMessage(message); });
+
   MForm.installEventFilter(this);
-  connect(&MForm, &TMForm::BuildingFormRequested, this, [this](TBranch branch) { Form(branch).Show(); });
+  connect(&MForm, &TMForm::BuildingFormRequested, this,
+          [this](TBranch branch) { Form(branch).ShowInFront(); });
   m_minimiseTogether = std::make_unique<TMinimiseTogether>(MForm, [this] {
     QWidgetList forms;
     for (const auto& form : m_forms) {
@@ -27,6 +37,11 @@ TBuildingForm& TProgramWindows::Form(TBranch branch)
 {
   CreateForms();
   return *m_forms[branch];
+}
+
+void TProgramWindows::OpenCityAtStart(const QString& path)
+{
+  m_cityFileMenu.OpenAtStart(path);
 }
 
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event)

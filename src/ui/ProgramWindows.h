@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's eight windows: the main window, made first, and the seven
-// building forms, one per branch in branch order, made hidden after it.
+// The program's eight windows, and where its parts are wired together: the
+// main window, made first, the seven building forms, one per branch in
+// branch order, made hidden after it, and the city's file menu. The city
+// tells the main window what to show and the keeper what to write.
 #pragma once
 
-#include "BuildingForm.h"
-#include "City.h"
-#include "MainWindow.h"
-#include "desktop/MinimiseTogether.h"
+#include "cityfiles/CityKeeper.h"
+#include "tally/City.h"
+#include "ui/BuildingForm.h"
+#include "ui/CityFileMenu.h"
+#include "ui/MainWindow.h"
+#include "ui/desktop/MinimiseTogether.h"
 
 #include <QObject>
 
@@ -27,6 +31,10 @@ public:
   // painted, so that it appears sooner, or when first asked for.
   TBuildingForm& Form(TBranch branch);
 
+  // The city named on the command line, once the main window shows; a file
+  // that does not exist yet begins an empty city there.
+  void OpenCityAtStart(const QString& path);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,6 +42,7 @@ private:
   void CreateForms();
 
   TCity& m_city;
+  TCityFileMenu m_cityFileMenu;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   // Last, so that it goes first.
   std::unique_ptr<TMinimiseTogether> m_minimiseTogether;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ShowMessage.h"
+#include "ui/ShowMessage.h"
 
-#include "ApplicationTitle.h"
-#include "WindowFont.h"
-#include "desktop/KeptInSight.h"
-#include "desktop/WindowPlace.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/WindowFont.h"
+#include "ui/desktop/KeptInSight.h"
+#include "ui/desktop/WindowPlace.h"
 
 #include <QApplication>
 #include <QLabel>

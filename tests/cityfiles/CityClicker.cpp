@@ -7,36 +7,15 @@
 // to be killed, so that a fast machine's kill still meets a running program.
 //   city-clicker FILE SEED CLICKS
 
-#include "City.h"
-#include "CityKeeper.h"
-#include "RandomClicks.h"
+#include "cityfiles/CityKeeper.h"
+#include "support/NullDisplay.h"
+#include "support/RandomClicks.h"
+#include "tally/City.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-class KeepingDisplay : public TTallyDisplay {
-public:
-  explicit KeepingDisplay(TCityKeeper& keeper)
-      : m_keeper(keeper)
-  {}
-  [[nodiscard]] std::string DecimalSeparator() const override { return "."; }
-  void ShowBranchScore(TBranch, int) override {}
-  void ShowFigure(TFigure, const std::string&) override {}
-  void ShowRefusal(std::string_view) override {}
-  void ShowUndoRedo(const TUndoRedoCaptions&) override {}
-  void AnnounceChange(const TSpokenChange&) override {}
-  void Announce(const std::string&) override {}
-  void KeepTally(const TCityTally& tally) override { m_keeper.Keep(tally); }
-
-private:
-  TCityKeeper& m_keeper;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -53,7 +32,8 @@ int main(int argc, char* argv[])
     return 1;
   }
   TCity city;
-  KeepingDisplay display(keeper);
+  NullDisplay display;
+  city.TellChangesTo(keeper);
   city.Start(display, *opened.Tally);
   const std::vector<TStep> clicks = RandomClicks(arguments[2].toUInt(), arguments[3].toInt());
   std::size_t next = 0;

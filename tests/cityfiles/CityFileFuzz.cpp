@@ -5,7 +5,7 @@
 // problem or a record, and a record written again reads back the same.
 //   scripts/fuzz runs it from the corpus beside it.
 
-#include "CityFormat.h"
+#include "cityfiles/CityFormat.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,12 +5,12 @@
 // bit under any locale, and every broken or foreign file is refused with a
 // message that says what is wrong with it.
 
-#include "../tally/RecordingDisplay.h"
-#include "CityExamples.h"
-#include "CityFile.h"
-#include "ExactNumber.h"
-#include "Operations.h"
-#include "RandomClicks.h"
+#include "cityfiles/CityFile.h"
+#include "cityfiles/ExactNumber.h"
+#include "support/CityExamples.h"
+#include "support/RandomClicks.h"
+#include "support/RecordingDisplay.h"
+#include "tally/Operations.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 // holds its city, a crashed one does not, files that cannot be cities are
 // refused before anything changes, and a full disk is reported at once.
 
-#include "CityExamples.h"
-#include "CityFile.h"
-#include "CityKeeper.h"
+#include "cityfiles/CityFile.h"
+#include "cityfiles/CityKeeper.h"
+#include "support/CityExamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +107,7 @@ void TestCityKeeper::unopenableFilesChangeNothing()
   QCOMPARE(changes.count(), 0);
   QVERIFY(!QFileInfo::exists(chosen) || QFileInfo(chosen).isDir() || QFileInfo(chosen).size() == 0 ||
           QFileInfo(chosen).size() == LargestCityText + 1);
-  keeper.Keep(WithVillages(1));
+  keeper.CityChanged(WithVillages(1));
   QTRY_COMPARE(ReadCityFile(current).Tally, WithVillages(1));
 }
 
@@ -156,7 +156,7 @@ void TestCityKeeper::fullDiskIsReportedAtOnce()
   filler.close();
 
   QSignalSpy failures(&keeper, &TCityKeeper::SaveFailed);
-  keeper.Keep(WithVillages(1));
+  keeper.CityChanged(WithVillages(1));
   // Said before another city could replace this one.
   keeper.Settle();
   QCOMPARE(failures.count(), 1);

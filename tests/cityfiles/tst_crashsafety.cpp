@@ -5,9 +5,9 @@
 // leaves a file that opens and holds a state the run really had.
 //   ZORBEL_CRASH_SEED replays a sequence; a failure names its seed.
 
-#include "../tally/RecordingDisplay.h"
-#include "CityFile.h"
-#include "RandomClicks.h"
+#include "cityfiles/CityFile.h"
+#include "support/RandomClicks.h"
+#include "support/RecordingDisplay.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck disable=SC2034  # its variables are for the scripts that source it
 # Sourced by the tests' scripts, under Wine or not: waiting on a condition
 # with a time limit, counting failures, reading what start-desktop wrote down,
-# finding a program's window and reading its frame on the screen, and where
-# Wine is. Nothing here waits for a fixed time: a busy machine only makes a
-# wait longer.
+# finding a program's window and reading its frame on the screen, the main
+# window's designed title and controls, and where Wine is. Nothing here waits
+# for a fixed time: a busy machine only makes a wait longer.
 
 # wait_until SECONDS COMMAND...: whether the command succeeds within the time,
 # tried every tenth of a second.
@@ -16,6 +17,14 @@ wait_until() {
     ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
+}
+
+# wait_for WHAT COMMAND...: waits up to thirty seconds for the command, then
+# calls the script's own fail with what did not come.
+wait_for() {
+  local what=$1
+  shift
+  wait_until 30 "$@" || fail "$what did not come"
 }
 
 # fail_check WHAT: counts a failure and says what failed; the script goes
@@ -96,27 +105,31 @@ activate() {
   wait_until 10 is_active "$1" || { echo "window $1 did not become active" >&2; return 1; }
 }
 
+# client_area WINDOW: "X Y WIDTH HEIGHT" of the window itself on the screen,
+# without the frame the window manager drew around it.
+client_area() {
+  local info
+  info=$(xwininfo -id "$1")
+  echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") $(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+    "$(sed -n 's/.*Width: *//p' <<<"$info") $(sed -n 's/.*Height: *//p' <<<"$info")"
+}
+
 # outer_frame WINDOW: "X Y WIDTH HEIGHT" of what the screen shows of it, the
 # frame the window manager drew around it included.
 outer_frame() {
-  local info extents left=0 right=0 top=0 bottom=0
-  info=$(xwininfo -id "$1")
+  local extents left=0 right=0 top=0 bottom=0 x y width height
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
   if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
     left=${BASH_REMATCH[1]} right=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]} bottom=${BASH_REMATCH[4]}
   fi
-  local x y width height
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/.*Width: *//p' <<<"$info")
-  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  read -r x y width height < <(client_area "$1")
   echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
 # settled_frame WINDOW: its outer frame once the window manager has framed it
 # and stopped moving it: the same twice in a row, a tenth of a second apart.
 settled_frame() {
-  local last= frame
+  local last="" frame
   for _ in $(seq 100); do
     if xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
       frame=$(outer_frame "$1")
@@ -141,6 +154,49 @@ is_centred() {
   read -r x y width height <<<"$1"
   local off_x=$((2 * x + width - $2)) off_y=$((2 * y + height - $3))
   ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2))
+}
+
+# The designed windows, as the build writes them into its tests folder,
+# LAYOUTS: form-layouts, main-window-title and main-window-controls.
+
+# exactly_named TEXT: the xdotool pattern of a window named exactly so.
+exactly_named() {
+  printf '^%s$' "$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")"
+}
+
+# main_window_named LAYOUTS: the pattern of the main window's designed title.
+main_window_named() {
+  exactly_named "$(<"$1/main-window-title")"
+}
+
+# control_centre LAYOUTS NAME: "X Y" of the middle of the main window's
+# control, in the window, by its designed place.
+control_centre() {
+  local parent place x y width height left=0 top=0
+  IFS='|' read -r _ parent place < <(grep "^$2|" "$1/main-window-controls")
+  read -r x y width height <<<"$place"
+  if [[ $parent != MForm ]]; then
+    IFS='|' read -r _ _ place < <(grep "^$parent|" "$1/main-window-controls")
+    read -r left top _ <<<"$place"
+  fi
+  echo "$((left + x + width / 2)) $((top + y + height / 2))"
+}
+
+# click_control WINDOW LAYOUTS NAME [SCALE]: clicks the main window's control.
+click_control() {
+  local x y scale=${4:-1}
+  read -r x y < <(control_centre "$2" "$3")
+  xdotool mousemove --window "$1" $((x * scale)) $((y * scale)) click 1
+}
+
+# show_main_window LAYOUTS PID: the id of the program's main window, once it
+# shows, the window manager has framed it and made it active.
+show_main_window() {
+  local window
+  window=$(wait_for_window "$(main_window_named "$1")" "$2") || return 1
+  settled_frame "$window" >/dev/null
+  activate "$window" || return 1
+  echo "$window"
 }
 
 # Debian puts Wine's own programs here; the wine64 loader runs a 64-bit

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "City.h"
-#include "RecordingDisplay.h"
-#include "Script.h"
+#include "support/RandomClicks.h"
+#include "support/RecordingDisplay.h"
+#include "support/Script.h"
+#include "tally/City.h"
 
 #include <QMap>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -24,6 +24,8 @@ private slots:
   void menuNamesWhatWouldBeTakenBack();
   void saysWhatChanged_data();
   void saysWhatChanged();
+  void listenerIsToldEachChangeAfterTheDisplay_data();
+  void listenerIsToldEachChangeAfterTheDisplay();
   void changeAfterUndoClearsRedo();
   void tenThousandStepsBackToTheStart();
   void oldestStepIsForgottenPastTheDepth();
@@ -58,21 +60,43 @@ bool SameBits(const TCityTally& left, const TCityTally& right)
   return left == right && std::memcmp(&left.RiotPercent, &right.RiotPercent, riotBits) == 0;
 }
 
+// Writes down each record the city tells it of.
+struct RecordingListener : TCityListener {
+  void CityChanged(const TCityTally& tally) override { told.push_back(tally); }
+
+  std::vector<TCityTally> told;
+};
+
 struct Player {
+  Player() { city.TellChangesTo(listener); }
+
   TCity city;
   RecordingDisplay display;
+  RecordingListener listener;
 
-  void Play(const QString& script)
-  {
-    for (const TStep& step : ParseSteps(script)) {
-      city.Perform(display, step);
-    }
-  }
+  void Play(const QString& script) { PlayScript(city, display, script); }
   void Undo() { city.Undo(display); }
   void Redo() { city.Redo(display); }
   [[nodiscard]] const TCityTally& Tally() const { return city.Tally(); }
   [[nodiscard]] const TTallyHistory& History() const { return city.History(); }
   [[nodiscard]] QMap<QString, QString> Screen() const { return Shown(display.writes); }
+};
+
+// Checks that the display has shown the record by the time the listener
+// hears of it, then tells the player's own listener.
+struct FirstShown : TCityListener {
+  explicit FirstShown(Player& shownTo)
+      : player(shownTo)
+  {}
+
+  void CityChanged(const TCityTally& tally) override
+  {
+    QVERIFY(tally == player.Tally());
+    QVERIFY(player.display.writes.last().startsWith("Menu: "));
+    player.listener.CityChanged(tally);
+  }
+
+  Player& player;
 };
 
 const QString RichCity = "Каторга | Черная башня | + | + | Форум | Монастырь*2 | Колизей | -";
@@ -248,25 +272,58 @@ void TestHistory::saysWhatChanged()
   QFETCH(QString, action);
   QFETCH(QString, said);
 
-  const auto act = [](Player& player, const QString& script) {
-    for (const QString& part : script.split('|', Qt::SkipEmptyParts)) {
-      if (part.trimmed() == "undo") {
-        player.Undo();
-      } else if (part.trimmed() == "redo") {
-        player.Redo();
-      } else {
-        player.Play(part);
-      }
-    }
-  };
   Player player;
-  act(player, before);
+  player.Play(before);
   player.display.writes.clear();
 
-  act(player, action);
+  player.Play(action);
 
   const QStringList sayings = player.display.writes.filter(QRegularExpression("^Say: "));
   QCOMPARE(sayings, QStringList{"Say: " + said});
+}
+
+void TestHistory::listenerIsToldEachChangeAfterTheDisplay_data()
+{
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<int>("told");
+
+  QTest::newRow("a build") << ""
+                           << "Тюрьма" << 1;
+  QTest::newRow("an undo") << "Тюрьма"
+                           << "undo" << 1;
+  QTest::newRow("a redo") << "Тюрьма | undo"
+                          << "redo" << 1;
+  QTest::newRow("a reset") << "Тюрьма | +"
+                           << "Сброс" << 1;
+  QTest::newRow("a burst, once a click") << ""
+                                         << "Каторга*5 | + | undo" << 7;
+  QTest::newRow("a refused village: nothing") << "+*3"
+                                              << "+" << 0;
+  QTest::newRow("an undo with nothing to undo: nothing") << ""
+                                                         << "undo" << 0;
+  QTest::newRow("a redo with nothing to redo: nothing") << "Тюрьма"
+                                                        << "redo" << 0;
+}
+
+void TestHistory::listenerIsToldEachChangeAfterTheDisplay()
+{
+  QFETCH(QString, before);
+  QFETCH(QString, action);
+  QFETCH(int, told);
+
+  Player player;
+  player.Play(before);
+  player.listener.told.clear();
+  FirstShown checking(player);
+  player.city.TellChangesTo(checking);
+
+  player.Play(action);
+
+  QCOMPARE(static_cast<int>(player.listener.told.size()), told);
+  if (told > 0) {
+    QVERIFY(player.listener.told.back() == player.Tally());
+  }
 }
 
 void TestHistory::changeAfterUndoClearsRedo()
@@ -289,18 +346,9 @@ void TestHistory::changeAfterUndoClearsRedo()
 
 void TestHistory::tenThousandStepsBackToTheStart()
 {
-  constexpr int stepCount = 10'000;
-  QRandomGenerator random(17);
   Player player;
-  for (int step = 0; step < stepCount; ++step) {
-    // Mostly builds, so that scores grow, and a village or reset now and then.
-    const int pick = random.bounded(40);
-    if (pick < BranchCount * BuildingsPerBranch) {
-      player.city.Perform(player.display, TStep::Build(static_cast<TBranch>(pick / BuildingsPerBranch),
-                                                       pick % BuildingsPerBranch));
-    } else {
-      player.Play(pick == 39 ? "Сброс" : (pick % 2 == 0 ? "+" : "-"));
-    }
+  for (const TStep& step : RandomClicks(17, 10'000)) {
+    player.city.Perform(player.display, step);
   }
   const TCityTally end = player.Tally();
   const QMap<QString, QString> endScreen = player.Screen();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BuildingCatalogue.h"
-#include "Operations.h"
-#include "RecordingDisplay.h"
-#include "Script.h"
+#include "support/RecordingDisplay.h"
+#include "support/Script.h"
+#include "tally/BuildingCatalogue.h"
+#include "tally/Operations.h"
 
 #include <QTest>
 

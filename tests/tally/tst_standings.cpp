@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CityTally.h"
-#include "FormatFigure.h"
+#include "tally/CityTally.h"
+#include "tally/FormatFigure.h"
 
 #include <QStringList>
 #include <QTest>

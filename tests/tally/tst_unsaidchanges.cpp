@@ -4,10 +4,10 @@
 // Clicks that come faster than a screen reader is given them are said as one
 // utterance of the state they reached.
 
-#include "City.h"
-#include "RecordingDisplay.h"
-#include "Script.h"
-#include "UnsaidChanges.h"
+#include "support/RecordingDisplay.h"
+#include "support/Script.h"
+#include "tally/City.h"
+#include "tally/UnsaidChanges.h"
 
 #include <QTest>
 
@@ -28,21 +28,6 @@ public:
 
   TUnsaidChanges unsaid;
 };
-
-void Act(TCity& city, TTallyDisplay& display, const QString& script)
-{
-  for (const QString& part : script.split('|', Qt::SkipEmptyParts)) {
-    if (part.trimmed() == "undo") {
-      city.Undo(display);
-    } else if (part.trimmed() == "redo") {
-      city.Redo(display);
-    } else {
-      for (const TStep& step : ParseSteps(part)) {
-        city.Perform(display, step);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -88,9 +73,9 @@ void TestUnsaidChanges::burstIsSaidAsTheStateReached()
   QFETCH(QString, utterance);
   TCity city;
   RecordingDisplay saying;
-  Act(city, saying, said);
+  PlayScript(city, saying, said);
   HoldingDisplay holding;
-  Act(city, holding, burst);
+  PlayScript(city, holding, burst);
 
   QCOMPARE(QString::fromStdString(holding.unsaid.Take(",")), utterance);
   QVERIFY(holding.unsaid.Empty());

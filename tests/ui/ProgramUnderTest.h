@@ -5,7 +5,7 @@
 // with ways to reach their controls by name the way a player would.
 #pragma once
 
-#include "ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,8 +7,8 @@
 
 #include "HeardUtterances.h"
 #include "ProgramUnderTest.h"
-#include "Utf8.h"
-#include "accessibility/AccessibleRoles.h"
+#include "ui/Utf8.h"
+#include "ui/WindowRoles.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -18,7 +18,7 @@ class TestAccessibility : public QObject {
 
 private slots:
   // As the program does, before any window is made.
-  void initTestCase() { InstallAccessibleRoles(); }
+  void initTestCase() { InstallWindowRoles(); }
   void buttonsAndListsSayWhatTheyDo();
   void announcementsUseTheWordsOnScreen();
 };

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BuildingCatalogue.h"
-#include "Gauge.h"
 #include "ProgramUnderTest.h"
-#include "Utf8.h"
-#include "desktop/FrameFitter.h"
+#include "tally/BuildingCatalogue.h"
+#include "ui/Gauge.h"
+#include "ui/Utf8.h"
+#include "ui/desktop/FrameFitter.h"
 
 #include <QAccessible>
 #include <QApplication>

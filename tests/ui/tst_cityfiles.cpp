@@ -5,12 +5,13 @@
 // the file dialog, the one question before changes in no file go, the title,
 // a city kept after every click, and broken files that change nothing.
 
-#include "../cityfiles/CityExamples.h"
-#include "CityFile.h"
 #include "HeardUtterances.h"
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
 #include "WhenFileDialogShows.h"
+#include "cityfiles/CityFile.h"
+#include "support/CityExamples.h"
+#include "ui/MainWindowLayout.h"
 
 #include <QAction>
 #include <QDir>
@@ -39,7 +40,7 @@ private slots:
 
 namespace {
 
-const QString DesignedTitlePrefix = "Zorbel-Counter by Fenwiq (";
+const QString DesignedTitle = QString::fromUtf8(MainWindowTitle);
 
 // What the file holds now, or nothing while it is no city.
 std::optional<TCityTally> InFile(const QString& path)
@@ -91,7 +92,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   ProgramUnderTest program;
   TBuildingForm& magic = program.Form(brMagic);
   if (inForm) {
-    magic.Show();
+    magic.ShowInFront();
   }
   QWidget* window = inForm ? static_cast<QWidget*>(&magic) : &program.MForm();
   window->activateWindow();
@@ -108,7 +109,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
     QCOMPARE(save.title, "Сохранить город как");
   }
   QCOMPARE(InFile(path), WithVillages(1));
-  QVERIFY(program.MForm().windowTitle().startsWith("Ромашка — " + DesignedTitlePrefix));
+  QCOMPARE(program.MForm().windowTitle(), "Ромашка — " + DesignedTitle);
   QVERIFY(heard.Heard().contains("Город сохранён"));
 
   program.Click("Button8");
@@ -117,7 +118,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   Press(focused, Qt::CTRL | Qt::Key_N);
   QCOMPARE(program.Tally(), TCityTally{});
   QCOMPARE(program.LabelText("Label12"), "0");
-  QVERIFY(program.MForm().windowTitle().startsWith(DesignedTitlePrefix));
+  QCOMPARE(program.MForm().windowTitle(), DesignedTitle);
   QCOMPARE(InFile(path), WithVillages(2));
 
   {
@@ -205,7 +206,7 @@ void TestCityFiles::badFilesChangeNothing()
   const QByteArray badBytes = Bytes(bad);
 
   ProgramUnderTest program;
-  program.MForm().OpenCityAtStart(current);
+  program.windows->OpenCityAtStart(current);
   program.Click("Button8");
   QTRY_COMPARE(InFile(current), WithVillages(1));
   const QByteArray currentBytes = Bytes(current);
@@ -245,7 +246,7 @@ void TestCityFiles::exitAsksNothing()
   QTemporaryDir folder;
   ProgramUnderTest program;
   if (withFile) {
-    program.MForm().OpenCityAtStart(folder.filePath("city.zorbelcity"));
+    program.windows->OpenCityAtStart(folder.filePath("city.zorbelcity"));
   }
   program.Click("Button8");
   WhenBoxShows anyBox([](QMessageBox&) {});
@@ -261,9 +262,9 @@ void TestCityFiles::cityNamedAtStartIsKept()
   QTemporaryDir folder;
   const QString path = folder.filePath("Новгород.zorbelcity");
   ProgramUnderTest program;
-  program.MForm().OpenCityAtStart(path);
+  program.windows->OpenCityAtStart(path);
   QCOMPARE(InFile(path), TCityTally{});
-  QVERIFY(program.MForm().windowTitle().startsWith("Новгород — " + DesignedTitlePrefix));
+  QCOMPARE(program.MForm().windowTitle(), "Новгород — " + DesignedTitle);
   program.Click("Button9");
   QTRY_COMPARE(InFile(path)->GreyProductivity, 15);
 
@@ -271,11 +272,11 @@ void TestCityFiles::cityNamedAtStartIsKept()
   QString message;
   {
     WhenBoxShows refusal([&](QMessageBox& box) { message = box.text(); });
-    second.MForm().OpenCityAtStart(path);
+    second.windows->OpenCityAtStart(path);
     QVERIFY(refusal.looked);
   }
   QVERIFY2(message.contains("он уже открыт в другой копии программы"), qPrintable(message));
-  QVERIFY(second.MForm().windowTitle().startsWith(DesignedTitlePrefix));
+  QCOMPARE(second.MForm().windowTitle(), DesignedTitle);
 }
 
 // The folder goes while the city is open, as a removed stick takes it: the
@@ -290,7 +291,7 @@ void TestCityFiles::failedSaveSaysSoAndKeepsTheCity()
   QVERIFY(QDir(folder.path()).mkdir("stick"));
   const QString path = folder.filePath("stick/city.zorbelcity");
   ProgramUnderTest program;
-  program.MForm().OpenCityAtStart(path);
+  program.windows->OpenCityAtStart(path);
   QVERIFY(QDir(folder.filePath("stick")).removeRecursively());
 
   QString message;
@@ -301,7 +302,7 @@ void TestCityFiles::failedSaveSaysSoAndKeepsTheCity()
   }
   QVERIFY2(message.startsWith("Город не сохранён в файл " + Quoted(path) + ": "), qPrintable(message));
   QVERIFY(message.endsWith("Он остаётся в программе; сохраните его в другом месте."));
-  QVERIFY(program.MForm().windowTitle().startsWith(DesignedTitlePrefix));
+  QCOMPARE(program.MForm().windowTitle(), DesignedTitle);
   QCOMPARE(program.Tally(), WithVillages(1));
 
   const QString elsewhere = folder.filePath("elsewhere.zorbelcity");

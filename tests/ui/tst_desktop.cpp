@@ -7,13 +7,13 @@
 // (1280 x 1024) beside it, and again under other managers; the refusal box is
 // also tried on one small screen.
 
-#include "FormLayouts.h"
-#include "Gauge.h"
 #include "ProgramUnderTest.h"
-#include "TwoMonitors.h"
 #include "WhenBoxShows.h"
 #include "WindowManager.h"
-#include "desktop/FrameFitter.h"
+#include "support/TwoMonitors.h"
+#include "ui/FormLayouts.h"
+#include "ui/Gauge.h"
+#include "ui/desktop/FrameFitter.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -175,7 +175,8 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
   QTest::addColumn<QPoint>("mainWindowAt");
   QTest::addColumn<QPoint>("shownAt");
 
-  const QPoint designed = FormLayouts[brDictatorship].frame.topLeft();
+  const QRect designedFrame = FormLayouts[brDictatorship].frame;
+  const QPoint designed = designedFrame.topLeft();
   QTest::newRow("same monitor: designed place") << QPoint() << false << QPoint(400, 300) << designed;
   QTest::newRow("other monitor: same offset") << QPoint() << false << QPoint(RightMonitor.left() + 400, 300)
                                               << designed + QPoint(RightMonitor.left(), 0);
@@ -184,10 +185,10 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
       << QPoint(RightMonitor.left() + 50, 700);
   QTest::newRow("kept within the right edge")
       << QPoint(RightMonitor.left() + 1000, 100) << false << QPoint(400, 300)
-      << QPoint(LeftMonitor.right() + 1 - 279, 100);
+      << QPoint(LeftMonitor.right() + 1 - designedFrame.width(), 100);
   QTest::newRow("kept within the bottom edge")
       << QPoint(RightMonitor.left() + 100, 850) << false << QPoint(400, 300)
-      << QPoint(100, LeftMonitor.bottom() + 1 - 162);
+      << QPoint(100, LeftMonitor.bottom() + 1 - designedFrame.height());
   QTest::newRow("already visible: only raised") << QPoint(RightMonitor.left() + 100, 100) << true
                                                 << QPoint(400, 300) << QPoint(RightMonitor.left() + 100, 100);
 }
@@ -233,7 +234,7 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, brMagic);
-  QTRY_COMPARE(WindowManager::OuterFrame(form), QRect(258, 221, 266, 163));
+  QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[brMagic].frame);
 
   // Each step once the window manager has made it, as a player's next click
   // would come.
@@ -248,7 +249,7 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
 
   WindowManager::Unmaximise(form);
   QTRY_VERIFY(!WindowManager::IsMaximised(form));
-  QTRY_COMPARE(WindowManager::OuterFrame(form), QRect(258, 221, 266, 163));
+  QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[brMagic].frame);
 }
 
 void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()

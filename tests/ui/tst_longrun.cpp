@@ -7,13 +7,13 @@
 // test's own: a stack of the records before each change. Set
 // ZORBEL_LONGRUN_SEED to replay a sequence; a failure names its seed.
 
-#include "BranchGauge.h"
-#include "BuildingCatalogue.h"
-#include "FormatFigure.h"
-#include "Gauge.h"
-#include "Operations.h"
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
+#include "tally/BranchGauge.h"
+#include "tally/BuildingCatalogue.h"
+#include "tally/FormatFigure.h"
+#include "tally/Operations.h"
+#include "ui/Gauge.h"
 
 #include <QAction>
 #include <QApplication>

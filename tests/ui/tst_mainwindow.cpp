@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Gauge.h"
-#include "ProgramIcon.h"
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
+#include "ui/Gauge.h"
+#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -37,6 +37,7 @@ void TestMainWindow::startsWithOnlyTheMainWindow()
   ProgramUnderTest program;
 
   QCOMPARE(program.MForm().objectName(), "MForm");
+  // The designed words, as the player reads them; the build sets the address.
   QVERIFY(program.MForm().windowTitle().startsWith("Zorbel-Counter by Fenwiq ("));
   QVERIFY(program.MForm().windowTitle().endsWith(")"));
   QWidgetList visible;
@@ -264,7 +265,7 @@ void TestMainWindow::resetClearsEveryFigure()
 {
   ProgramUnderTest program;
   program.Click("Button8");
-  program.Form(brTechnocracy).Show();
+  program.Form(brTechnocracy).ShowInFront();
   ProgramUnderTest::Pick(program.Form(brTechnocracy), 4);
   for (int build = 0; build < 4; ++build) {
     ProgramUnderTest::Click(program.Form(brTechnocracy), "Button1");
@@ -340,8 +341,8 @@ void TestMainWindow::iconIsThirtyTwoPixelsInSixteenColours()
 void TestMainWindow::exitEndsTheProgram()
 {
   ProgramUnderTest program;
-  program.Form(brMagic).Show();
-  program.Form(brTrade).Show();
+  program.Form(brMagic).ShowInFront();
+  program.Form(brTrade).ShowInFront();
   QTimer::singleShot(0, [&program] { program.Click("Button10"); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
 

@@ -4,10 +4,10 @@
 // Where a hidden building form goes when it is shown, on the two monitors of
 // tests/desktop: LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it.
 
-#include "FormLayouts.h"
-#include "TwoMonitors.h"
-#include "desktop/FrameFitter.h"
-#include "desktop/Placement.h"
+#include "support/TwoMonitors.h"
+#include "ui/FormLayouts.h"
+#include "ui/desktop/FrameFitter.h"
+#include "ui/desktop/Placement.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 // Undo and redo as the player reaches them: by their keys in whichever
 // window is active, and from the main window's context menu.
 
-#include "Gauge.h"
 #include "ProgramUnderTest.h"
-#include "QtTranslation.h"
+#include "ui/Gauge.h"
+#include "ui/QtTranslation.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

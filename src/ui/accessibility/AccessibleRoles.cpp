@@ -1,39 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessibleRoles.h"
-
-#include "Bevel.h"
-#include "BuildingForm.h"
-#include "MainWindow.h"
+#include "ui/accessibility/AccessibleRoles.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
+
+#include <vector>
 
 namespace {
 
+// Qt's factories are plain functions, so the roles they give live here.
+std::vector<TAccessibleRole>& Roles()
+{
+  static std::vector<TAccessibleRole> roles;
+  return roles;
+}
+
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
 {
-  const auto is = [&](const QMetaObject& type) { return className == QLatin1String(type.className()); };
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) {
     return nullptr;
   }
-  if (is(TMForm::staticMetaObject)) {
-    return new QAccessibleWidget(widget, QAccessible::Window);
-  }
-  if (is(TBuildingForm::staticMetaObject)) {
-    return new QAccessibleWidget(widget, QAccessible::Dialog);
-  }
-  if (is(TBevel::staticMetaObject)) {
-    return new QAccessibleWidget(widget, QAccessible::Grouping);
+  for (const TAccessibleRole& role : Roles()) {
+    if (className == QLatin1String(role.type->className())) {
+      return new QAccessibleWidget(widget, role.role);
+    }
   }
   return nullptr;
 }
 
 }  // namespace
 
-void InstallAccessibleRoles()
+void InstallAccessibleRoles(std::initializer_list<TAccessibleRole> roles)
 {
+  Roles().assign(roles);
   // Qt keeps one copy of a factory however often it is installed.
   QAccessible::installFactory(CreateAccessible);
 }

@@ -9,8 +9,8 @@
 // orca_speaks_every_change, which hears it from Orca itself, bursts included.
 #pragma once
 
-#include "Speech.h"
-#include "UnsaidChanges.h"
+#include "tally/UnsaidChanges.h"
+#include "ui/accessibility/Speech.h"
 
 #include <QObject>
 #include <QTimer>

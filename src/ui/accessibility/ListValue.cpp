@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ListValue.h"
+#include "ui/accessibility/ListValue.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

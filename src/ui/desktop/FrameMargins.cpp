@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FrameFitter.h"
+#include "ui/desktop/FrameFitter.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "KeptInSight.h"
+#include "ui/desktop/KeptInSight.h"
 
 #include <QEvent>
 #include <QPointer>

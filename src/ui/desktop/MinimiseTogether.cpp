@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MinimiseTogether.h"
+#include "ui/desktop/MinimiseTogether.h"
 
-#include "Unminimise.h"
+#include "ui/desktop/Unminimise.h"
 
 #include <QApplication>
 #include <QWidget>

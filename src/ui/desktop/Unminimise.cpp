@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unminimise.h"
+#include "ui/desktop/Unminimise.h"
 
 #include <QWidget>
 #include <QWindow>

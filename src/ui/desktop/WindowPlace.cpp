@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowPlace.h"
+#include "ui/desktop/WindowPlace.h"
 
-#include "FrameFitter.h"
-#include "Placement.h"
+#include "ui/desktop/FrameFitter.h"
+#include "ui/desktop/Placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -36,7 +36,7 @@ QRect TWindowPlace::FrameToShow() const
           frame.size()};
 }
 
-void TWindowPlace::Show()
+void TWindowPlace::ShowInFront()
 {
   if (!m_window.isVisible()) {
     const QRect shown = FrameToShow();

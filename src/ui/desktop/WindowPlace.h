@@ -18,7 +18,7 @@ public:
   TWindowPlace(QWidget& window, const QRect& designedFrame);
 
   // Shows the window in front and active.
-  void Show();
+  void ShowInFront();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,8 +5,8 @@
 // corpus/ with the fault each must be refused for.
 #pragma once
 
-#include "CityTally.h"
-#include "Operations.h"
+#include "tally/CityTally.h"
+#include "tally/Operations.h"
 
 #include <QString>
 #include <QTest>

@@ -1,19 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A player's clicks written as a script: actions separated by "|", each a
-// building's name (without its trailing blank), "+", "-" or "Сброс", and
-// "name*N" for the same action N times.
-#pragma once
+#include "support/Script.h"
 
-#include "BuildingCatalogue.h"
-#include "Step.h"
+#include "tally/BuildingCatalogue.h"
 
-#include <QList>
-#include <QString>
-#include <QTest>
+#include <QtGlobal>
 
-inline TStep ParseStep(const QString& action)
+TStep ParseStep(const QString& action)
 {
   if (action == "+") {
     return TStep::Of(TStepKind::AddVillage);
@@ -35,7 +29,7 @@ inline TStep ParseStep(const QString& action)
   qFatal("no such action: %s", qPrintable(action));
 }
 
-inline QList<TStep> ParseSteps(const QString& script)
+QList<TStep> ParseSteps(const QString& script)
 {
   QList<TStep> steps;
   for (const QString& token : script.split('|', Qt::SkipEmptyParts)) {
@@ -46,4 +40,19 @@ inline QList<TStep> ParseSteps(const QString& script)
     }
   }
   return steps;
+}
+
+void PlayScript(TCity& city, TTallyDisplay& display, const QString& script)
+{
+  for (const QString& part : script.split('|', Qt::SkipEmptyParts)) {
+    if (part.trimmed() == "undo") {
+      city.Undo(display);
+    } else if (part.trimmed() == "redo") {
+      city.Redo(display);
+    } else {
+      for (const TStep& step : ParseSteps(part)) {
+        city.Perform(display, step);
+      }
+    }
+  }
 }

@@ -5,12 +5,10 @@
 // the main window's own words: "Gauge3=1", "Label15=1,6", "Message: ...".
 #pragma once
 
-#include "Announcement.h"
-#include "TallyDisplay.h"
+#include "tally/Announcement.h"
+#include "tally/TallyDisplay.h"
 
 #include <QStringList>
-
-#include <vector>
 
 class RecordingDisplay : public TTallyDisplay {
 public:
@@ -45,19 +43,10 @@ public:
 
   void AnnounceChange(const TSpokenChange& change) override
   {
-    Announce(ChangeUtterance(change, m_separator));
+    writes << QStringLiteral("Say: %1").arg(QString::fromStdString(ChangeUtterance(change, m_separator)));
   }
-
-  void Announce(const std::string& utterance) override
-  {
-    writes << QStringLiteral("Say: %1").arg(QString::fromStdString(utterance));
-  }
-
-  void KeepTally(const TCityTally& tally) override { kept.push_back(tally); }
 
   QStringList writes;
-  // Every record handed on to be kept, apart from the writes.
-  std::vector<TCityTally> kept;
 
 private:
   std::string m_separator;

@@ -1,18 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A player's clicks at random, the same for the same seed: mostly buildings,
-// then villages either way, and now and then "Сброс".
-#pragma once
+#include "support/RandomClicks.h"
 
-#include "BuildingCatalogue.h"
-#include "Step.h"
+#include "tally/BuildingCatalogue.h"
 
-#include <cstdint>
 #include <random>
-#include <vector>
 
-inline std::vector<TStep> RandomClicks(std::uint32_t seed, int count)
+std::vector<TStep> RandomClicks(std::uint32_t seed, int count)
 {
   std::mt19937 random(seed);
   constexpr int Buildings = BranchCount * BuildingsPerBranch;
