@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestBuildingForms : public QObject {
@@ -19,10 +20,9 @@ private slots:
   void formsAreMadeHiddenOnceTheMainWindowHasPainted();
   void formsAreLaidOutAsDesigned_data();
   void formsAreLaidOutAsDesigned();
-  void roadOfOneClick();
+  void clicksShowWhatTheyBuilt_data();
+  void clicksShowWhatTheyBuilt();
   void eachFormBuildsOnlyItsOwnBranch();
-  void oneChoiceBuildsAgainAndAgain();
-  void choiceSurvivesCancelAndReset();
   void branchButtonNeverMakesASecondWindow();
   void typingNeverAddsAnEntryNorPressesAButton();
   void focusStartsInTheList();
@@ -42,6 +42,63 @@ QList<int> GaugeProgress(const ProgramUnderTest& program)
     progress << program.MForm().findChild<TGauge*>(QStringLiteral("Gauge%1").arg(gauge))->Progress();
   }
   return progress;
+}
+
+TBuildingForm& FormNamed(const ProgramUnderTest& program, const QString& name)
+{
+  return program.Form(static_cast<TBranch>(name.mid(QStringLiteral("Form").size()).toInt() - 1));
+}
+
+// One check of a script: "GaugeN=V", "Gauges=V V V V V V V", "LabelN=TEXT",
+// "FormN shown", "FormN hidden" or "FormN list="TEXT"", quoted for the
+// entries' trailing blanks.
+void Check(const ProgramUnderTest& program, const QString& check)
+{
+  const QString subject = check.section(QRegularExpression("[= ]"), 0, 0);
+  const QString expected = check.mid(subject.size() + 1);
+  if (subject == "Gauges") {
+    QList<int> gauges;
+    for (const QString& value : expected.split(' ')) {
+      gauges << value.toInt();
+    }
+    QCOMPARE(GaugeProgress(program), gauges);
+  } else if (subject.startsWith("Gauge")) {
+    QCOMPARE(GaugeProgress(program).at(subject.mid(5).toInt() - 1), expected.toInt());
+  } else if (subject.startsWith("Label")) {
+    QCOMPARE(program.LabelText(qPrintable(subject)), expected);
+  } else if (expected.startsWith("list=")) {
+    QCOMPARE(ProgramUnderTest::List(FormNamed(program, subject))->currentText(), expected.mid(6).chopped(1));
+  } else {
+    QCOMPARE(FormNamed(program, subject).isVisible(), expected == "shown");
+  }
+}
+
+// A player's clicks through the windows as a script, as the tally's tests
+// write them: steps separated by "|", each a main-window button ("Button8"),
+// a form's button ("Form3.Button1"), a pick from a form's list ("Form3.pick
+// 1"), "STEP*N" for N times, or "?CHECK" of what the windows show then.
+void Play(ProgramUnderTest& program, const QString& script)
+{
+  for (const QString& token : script.split('|', Qt::SkipEmptyParts)) {
+    const QString step = token.trimmed();
+    if (step.startsWith('?')) {
+      Check(program, step.mid(1));
+      QVERIFY2(!QTest::currentTestFailed(), qPrintable("at " + step));
+      continue;
+    }
+    const QStringList repeated = step.split('*');
+    const QString& action = repeated[0];
+    for (int time = 0; time < (repeated.size() > 1 ? repeated[1].toInt() : 1); ++time) {
+      if (!action.startsWith("Form")) {
+        program.Click(qPrintable(action));
+      } else if (TBuildingForm& form = FormNamed(program, action.section('.', 0, 0));
+                 action.section('.', 1).startsWith("pick ")) {
+        ProgramUnderTest::Pick(form, action.section(' ', 1).toInt());
+      } else {
+        ProgramUnderTest::Click(form, qPrintable(action.section('.', 1)));
+      }
+    }
+  }
 }
 
 int VisibleForms(const ProgramUnderTest& program)
@@ -115,23 +172,28 @@ void TestBuildingForms::formsAreLaidOutAsDesigned()
   QCOMPARE(program.LabelText("Label15"), "0");
 }
 
-void TestBuildingForms::roadOfOneClick()
+void TestBuildingForms::clicksShowWhatTheyBuilt_data()
 {
+  QTest::addColumn<QString>("script");
+
+  QTest::newRow("one click on the road: Magic's library")
+      << R"(Button3 | Form3.pick 1 | ?Form3 list="Библиотека " | Form3.Button1 | ?Gauges=0 0 1 0 0 0 0 |
+            ?Label14=5 | ?Label13=0 | ?Label15=0 | ?Form3 shown | ?Form3 list="Библиотека ")";
+  QTest::newRow("one choice builds again and again")
+      << "DictButton | Form1.pick 0 | Form1.Button1*3 | ?Gauges=3 0 0 0 0 0 0 | ?Form1 shown";
+  QTest::newRow("worked case: two villages, then the penal labour camp")
+      << "Button8*2 | DictButton | Form1.pick 2 | Form1.Button1 | ?Label14=5 | ?Label13=14 | ?Gauge1=2";
+  QTest::newRow("the choice survives cancel and reset")
+      << R"(Button6 | Form6.pick 2 | Form6.Button2 | ?Form6 hidden | Button9 | Button6 | ?Form6 shown |
+            ?Form6 list="Банк " | Form6.Button1 | ?Label14=20)";
+}
+
+void TestBuildingForms::clicksShowWhatTheyBuilt()
+{
+  QFETCH(QString, script);
+
   ProgramUnderTest program;
-  program.Click("Button3");
-  TBuildingForm& magic = program.Form(brMagic);
-  ProgramUnderTest::Pick(magic, 1);
-  QCOMPARE(ProgramUnderTest::List(magic)->currentText(), "Библиотека ");
-
-  ProgramUnderTest::Click(magic, "Button1");
-
-  QCOMPARE(GaugeProgress(program), QList<int>({0, 0, 1, 0, 0, 0, 0}));
-  QCOMPARE(program.LabelText("Label14"), "5");
-  QCOMPARE(program.LabelText("Label13"), "0");
-  QCOMPARE(program.LabelText("Label15"), "0");
-  QVERIFY(magic.isVisible());
-  QCOMPARE(ProgramUnderTest::List(magic)->currentIndex(), 1);
-  QCOMPARE(ProgramUnderTest::List(magic)->currentText(), "Библиотека ");
+  Play(program, script);
 }
 
 void TestBuildingForms::eachFormBuildsOnlyItsOwnBranch()
@@ -152,49 +214,6 @@ void TestBuildingForms::eachFormBuildsOnlyItsOwnBranch()
   QCOMPARE(VisibleForms(program), BranchCount);
   program.Click("Button8");
   QCOMPARE(program.LabelText("Label12"), "1");
-}
-
-void TestBuildingForms::oneChoiceBuildsAgainAndAgain()
-{
-  ProgramUnderTest program;
-  program.Click("DictButton");
-  TBuildingForm& dictatorship = program.Form(brDictatorship);
-  ProgramUnderTest::Pick(dictatorship, 0);
-  for (int build = 0; build < 3; ++build) {
-    ProgramUnderTest::Click(dictatorship, "Button1");
-  }
-  QCOMPARE(program.Tally().BranchScore[brDictatorship], 3);
-  QVERIFY(dictatorship.isVisible());
-
-  // Worked case: two villages, then the penal labour camp.
-  ProgramUnderTest program2;
-  program2.Click("Button8");
-  program2.Click("Button8");
-  program2.Click("DictButton");
-  ProgramUnderTest::Pick(program2.Form(brDictatorship), 2);
-  ProgramUnderTest::Click(program2.Form(brDictatorship), "Button1");
-  QCOMPARE(program2.LabelText("Label14"), "5");
-  QCOMPARE(program2.LabelText("Label13"), "14");
-  QCOMPARE(GaugeProgress(program2).at(brDictatorship), 2);
-}
-
-void TestBuildingForms::choiceSurvivesCancelAndReset()
-{
-  ProgramUnderTest program;
-  program.Click("Button6");
-  TBuildingForm& trade = program.Form(brTrade);
-  ProgramUnderTest::Pick(trade, 2);
-
-  ProgramUnderTest::Click(trade, "Button2");
-  QVERIFY(!trade.isVisible());
-  program.Click("Button9");
-  program.Click("Button6");
-
-  QVERIFY(trade.isVisible());
-  QCOMPARE(ProgramUnderTest::List(trade)->currentIndex(), 2);
-  QCOMPARE(ProgramUnderTest::List(trade)->currentText(), "Банк ");
-  ProgramUnderTest::Click(trade, "Button1");
-  QCOMPARE(program.LabelText("Label14"), "20");
 }
 
 void TestBuildingForms::branchButtonNeverMakesASecondWindow()

@@ -28,8 +28,6 @@ void PlaceByFrame(QWidget& window, const ClientAreaForFrame& clientArea, const Q
 [[nodiscard]] QMargins FrameMargins(const QWidget* window);
 
 // Whether a window of that size can have a frame of those margins: none
-// negative, none null, together no larger than the window. Qt's own figure,
-// worked out from the window's place among its parents, can be no frame at
-// all: QMargins(0, 0, -157, -70) for a box under KWin. Such margins are taken
-// for a frame not known yet (tst_placement: onlyAPossibleFrameIsUsed).
+// negative, none null, together no larger than the window; Qt's own figure
+// can be none under KWin (tst_placement: onlyAPossibleFrameIsUsed).
 [[nodiscard]] bool CanBeAFrame(const QMargins& margins, const QSize& window);

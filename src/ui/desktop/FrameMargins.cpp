@@ -76,15 +76,8 @@ xcb_connection_t* X11Connection()
 
 }  // namespace
 
-// X11: asked of the window manager itself. Qt reads the same property but
-// keeps its answer until the window is next configured, and before the
-// manager has framed the window it works the frame out from the window's
-// place among its parents and an out-of-date size. KWin's boxes got
-// QMargins(0, 0, -157, -70), and through XWayland (0, 0, 0, 37), a box
-// 37 pixels too high (tst_desktop_kwin_wayland: refusalBoxIsCentred); Qt
-// still had (1, 19, 1, 5) for a box that fluxbox had told was framed with
-// (1, 20, 1, 1) (tst_desktop_fluxbox: refusalBoxIsCentred). Qt's figure
-// serves only where the manager says nothing of frames.
+// X11: asked of the window manager, as Qt's figure lags behind it under KWin
+// and fluxbox (tst_desktop_kwin_wayland, tst_desktop_fluxbox: refusalBoxIsCentred).
 QMargins FrameMargins(const QWidget* window)
 {
   if (window == nullptr || window->windowHandle() == nullptr || window->internalWinId() == 0) {

@@ -8,11 +8,9 @@
 #include <dwmapi.h>
 #include <windows.h>
 
-// Windows: asked of Windows itself, which knows a window's frame as soon as
-// the window exists. Qt's own figure assumes the borders that Windows 10's
-// compositor keeps invisible, which Wine draws (tests/windows:
-// forms_and_box_in_place_wine_frames). The compositor says where the visible
-// frame ends; without one, the window's rectangle is all visible.
+// Windows: asked of its compositor, as Qt's figure counts borders that are
+// invisible on Windows 10 but drawn by Wine (tests/windows:
+// forms_and_box_in_place_wine_frames); without one, all of it is visible.
 QMargins FrameMargins(const QWidget* window)
 {
   if (window == nullptr || window->internalWinId() == 0) {

@@ -25,12 +25,9 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    // Asking for no minimise button is not enough: openbox gives one to every
-    // dialog, and minimising the box there takes its owner and the whole
-    // program out of sight (tst_desktop: minimisedRefusalBoxComesBackActive).
-    // The owner is watched as well: a window manager that minimises the box
-    // with its owner may report the owner only after the box has come back
-    // (tst_desktop: formsComeBackWithTheRefusalBox).
+    // openbox gives every dialog a minimise button (tst_desktop:
+    // minimisedRefusalBoxComesBackActive), and some managers report the owner
+    // minimised after the box (tst_desktop: formsComeBackWithTheRefusalBox).
     const auto* window = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::WindowStateChange && window != nullptr && window->isMinimized() &&
         m_box.isVisible()) {

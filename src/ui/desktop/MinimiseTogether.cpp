@@ -15,11 +15,9 @@
 
 namespace {
 
-// fluxbox focuses each window it maps again, now and then a few
-// milliseconds after the main window was activated, and now and then a form
-// it had focused before (tst_desktop_fluxbox:
-// restoringGivesBackTheActiveWindow). A player's own pick of a form, by a
-// click or from a taskbar, comes later than this.
+// fluxbox focuses the windows it maps again just after the main window was
+// activated (tst_desktop_fluxbox: restoringGivesBackTheActiveWindow); a
+// player's own pick of a form comes later.
 constexpr auto HoldActivationFor = std::chrono::milliseconds(150);
 
 }  // namespace
@@ -69,11 +67,8 @@ bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
 
 void TMinimiseTogether::Minimised()
 {
-  // A box that waits for an answer brings the main window straight back
-  // (KeptInSight). Minimising the companions too would race their restore:
-  // a window manager that iconifies one only after its restore was asked for
-  // leaves it minimised for good (tst_desktop_xfwm4:
-  // formsComeBackWithTheRefusalBox).
+  // KeptInSight brings the main window straight back; minimising the
+  // companions too races their restore (tst_desktop_xfwm4: formsComeBackWithTheRefusalBox).
   if (QApplication::activeModalWidget() != nullptr) {
     return;
   }
@@ -101,10 +96,8 @@ void TMinimiseTogether::Restored()
     }
   }
   m_minimisedTogether.clear();
-  // xfwm4 gives the focus to each window that it maps again, over a request
-  // made before (tst_desktop_xfwm4: restoringGivesBackTheActiveWindow). A
-  // window it never maps again does not hold the activation back for good,
-  // to fire on whatever window is active when that one is next mapped.
+  // xfwm4 focuses each window it maps again (tst_desktop_xfwm4:
+  // restoringGivesBackTheActiveWindow); one it never maps is let go.
   if (m_awaitingExpose.isEmpty()) {
     Activate();
   } else {

@@ -63,12 +63,8 @@ bool TWindowPlace::eventFilter(QObject* watched, QEvent* event)
     return false;
   }
   if (event->type() == QEvent::Close || event->type() == QEvent::Hide) {
-    // By the frame the platform reports, which Show places by again; on
-    // Windows, Qt's own frame geometry leaves out borders that Wine draws.
-    // A window manager can take the frame away before the Hide comes:
-    // openbox sets a withdrawn window's _NET_FRAME_EXTENTS to nought
+    // At closing too: openbox withdraws a hidden window's frame
     // (tst_desktop_two_monitors: hiddenFormComesOntoTheActiveMonitor).
-    // Closing comes before the withdrawal.
     if (const QMargins frame = FrameMargins(&m_window); !frame.isNull()) {
       m_lastFrame = frame;
     }
