@@ -21,6 +21,11 @@ MODIFIERS = {"shift": Atspi.ModifierType.SHIFT, "ctrl": Atspi.ModifierType.CONTR
 
 failures = []
 
+# How long the bus, the window manager or Orca may take to answer on a busy
+# machine: far longer than a player would wait, but a limit. Every wait on
+# the desktop takes it unless it waits for a cold start.
+DESKTOP_ANSWERS = 15
+
 
 def check(condition, what):
     if not condition:
@@ -48,7 +53,7 @@ def poll(find, seconds):
     return None
 
 
-def wait_for(what, find, seconds=15):
+def wait_for(what, find, seconds=DESKTOP_ANSWERS):
     """What find returns once it returns something; raises TimeoutError after the time."""
     found = poll(find, seconds)
     if not found:
@@ -56,10 +61,11 @@ def wait_for(what, find, seconds=15):
     return found
 
 
-def wait_until(what, condition, seconds=15):
-    """Whether the condition came true in time; a failure when it did not."""
+def wait_until(what, condition, seconds=DESKTOP_ANSWERS, seen=None):
+    """Whether the condition came true in time; a failure when it did not,
+    which says what seen() returns then."""
     came = bool(poll(condition, seconds))
-    check(came, f"{what} did not happen within {seconds} s")
+    check(came, f"{what} did not happen within {seconds} s" + (f"; saw {seen()!r}" if seen and not came else ""))
     return came
 
 

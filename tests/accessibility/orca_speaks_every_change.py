@@ -156,7 +156,7 @@ def heard_step(log, name, keys, expected, forbidden):
         heard.extend(log.new_phrases())
         return all(any(says(phrase, want) for phrase in heard) for want in expected)
 
-    wait_until(f"{name}: Orca saying {expected}", all_said, seconds=10)
+    wait_until(f"{name}: Orca saying {expected}", all_said, seen=lambda: heard)
     # Whatever else follows the step comes within a moment.
     time.sleep(1.0)
     heard.extend(log.new_phrases())
@@ -215,7 +215,8 @@ def heard_burst(log, application, name, build):
         heard.extend(log.new_phrases())
         return any(f"{GREY} {grey}" in phrase for phrase in heard)
 
-    wait_until(f"{name}: Orca saying grey {grey}", final_said, seconds=20)
+    # A burst of up to 60 builds takes Orca longer to say.
+    wait_until(f"{name}: Orca saying grey {grey}", final_said, seconds=20, seen=lambda: heard)
     time.sleep(1.0)
     heard.extend(log.new_phrases())
     said = [phrase for phrase in heard if GREY_SAID.search(phrase)]
@@ -257,7 +258,8 @@ def main():
         # Orca is ready once its speech has come to the server.
         if wait_until("Orca's start", lambda: server.clients > 0, seconds=60):
             application = start_program(program, environment)
-            if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text()):
+            if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text(),
+                          seen=lambda: log.text()[-300:]):
                 time.sleep(1.0)
                 log.new_phrases()
                 for step in TO_THE_BUILD:

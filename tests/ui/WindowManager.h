@@ -24,9 +24,10 @@
 
 namespace WindowManager {
 
-// How long a window manager may take to answer on a busy machine (and with
-// the program under the sanitizers): far longer than a player would wait,
-// but a limit, not a verdict on a slow answer.
+// How long a window manager, the X server or the bus may take to answer on
+// a busy machine (and with the program under the sanitizers): far longer
+// than a player would wait, but a limit, not a verdict on a slow answer.
+// Every wait on the desktop takes it, never QTRY's default of 5 s.
 constexpr int ManagerAnswers = 15'000;
 
 // A tool's answer. A busy machine can keep one waiting for seconds, and an
@@ -99,6 +100,14 @@ inline bool IsActive(const QWidget& window)
 inline QString ActiveWindowTitle()
 {
   return Run("xdotool", {"getactivewindow", "getwindowname"}).trimmed();
+}
+
+// What a wait on the desktop saw when it ran out, for its message.
+inline QString Seen(const char* awaited)
+{
+  return QStringLiteral("waited %1 s for %2; the window manager had \"%3\" active")
+      .arg(ManagerAnswers / 1000)
+      .arg(QLatin1String(awaited), ActiveWindowTitle());
 }
 
 // Whether the window is active at three looks, a tenth of a second apart.
@@ -200,3 +209,12 @@ inline void PressAltF4()
 }
 
 }  // namespace WindowManager
+
+// Waits for the desktop to make the expression true, or to show the expected
+// value, within ManagerAnswers; a wait that runs out says what it waited for
+// and what it saw.
+#define QTRY_DESKTOP_VERIFY(expression)                                                                      \
+  QTRY_VERIFY2_WITH_TIMEOUT(expression, qPrintable(WindowManager::Seen(#expression)),                        \
+                            WindowManager::ManagerAnswers)
+#define QTRY_DESKTOP_COMPARE(actual, expected)                                                               \
+  QTRY_COMPARE_WITH_TIMEOUT(actual, expected, WindowManager::ManagerAnswers)

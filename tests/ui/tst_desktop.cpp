@@ -67,7 +67,7 @@ using WindowManager::ManagerAnswers;
 void MoveFrame(QWidget& window, QPoint frameTopLeft)
 {
   // A window just restored can be without its frame for a moment.
-  QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::Frame(window).isNull(), ManagerAnswers);
+  QTRY_DESKTOP_VERIFY(!WindowManager::Frame(window).isNull());
   const QMargins frame = WindowManager::Frame(window);
   window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
@@ -77,17 +77,17 @@ void PlaceMainWindow(ProgramUnderTest& program, QPoint frameTopLeft)
 {
   TMForm& window = program.MForm();
   MoveFrame(window, frameTopLeft);
-  QTRY_COMPARE(WindowManager::OuterFrame(window).topLeft(), frameTopLeft);
+  QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(window).topLeft(), frameTopLeft);
   window.raise();
   window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QVERIFY(QTest::qWaitForWindowActive(&window, ManagerAnswers));
 }
 
 TBuildingForm& ShowForm(ProgramUnderTest& program, TBranch branch)
 {
   program.Click(ProgramUnderTest::BranchButtons[branch]);
   TBuildingForm& form = program.Form(branch);
-  [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();
+  [&] { QVERIFY(QTest::qWaitForWindowExposed(&form, ManagerAnswers)); }();
   return form;
 }
 
@@ -127,10 +127,10 @@ bool CameBackActive(const QWidget& minimised, const QWidget& box)
 void AltF4ClosesTheFormNotTheProgram(ProgramUnderTest& program, TBuildingForm& form)
 {
   WindowManager::ActivateFromTaskbar(form);
-  QTRY_VERIFY(WindowManager::IsActive(form));
-  QTRY_VERIFY(WindowManager::StaysActive(form));
+  QTRY_DESKTOP_VERIFY(WindowManager::IsActive(form));
+  QTRY_DESKTOP_VERIFY(WindowManager::StaysActive(form));
   WindowManager::PressAltF4();
-  QTRY_VERIFY(!form.isVisible());
+  QTRY_DESKTOP_VERIFY(!form.isVisible());
   QVERIFY(program.MForm().isVisible());
 }
 
@@ -158,14 +158,14 @@ void TestDesktop::formsOpenWithTheirDesignedFrames()
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, TBranch(branch));
-  QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[branch].frame);
+  QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(form), FormLayouts[branch].frame);
   qInfo() << WindowManager::Name() << "frame" << WindowManager::OuterFrame(form) << "client"
           << form.geometry();
   // The frame is the window manager's own, not an empty guess.
   QVERIFY(!WindowManager::Frame(form).isNull());
   // And the program, which places its windows by it, knows it too. (Qt's
   // own frameGeometry() can stay at the client area under KWin.)
-  QTRY_COMPARE(form.geometry().marginsAdded(FrameMargins(&form)), FormLayouts[branch].frame);
+  QTRY_DESKTOP_COMPARE(form.geometry().marginsAdded(FrameMargins(&form)), FormLayouts[branch].frame);
 }
 
 void TestDesktop::hiddenFormComesOntoTheActiveMonitor_data()
@@ -210,16 +210,16 @@ void TestDesktop::hiddenFormComesOntoTheActiveMonitor()
                                                               : QPoint(RightMonitor.left() + 400, 300));
     ShowForm(program, brDictatorship);
     MoveFrame(form, leftAt);
-    QTRY_COMPARE(WindowManager::OuterFrame(form).topLeft(), leftAt);
+    QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(form).topLeft(), leftAt);
     if (!leftVisible) {
       ProgramUnderTest::Click(form, "Button2");
-      QTRY_VERIFY(!form.isVisible());
+      QTRY_DESKTOP_VERIFY(!form.isVisible());
     }
   }
   PlaceMainWindow(program, mainWindowAt);
   ShowForm(program, brDictatorship);
-  QTRY_COMPARE(WindowManager::OuterFrame(form).topLeft(), shownAt);
-  QTRY_VERIFY(form.isActiveWindow());
+  QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(form).topLeft(), shownAt);
+  QTRY_DESKTOP_VERIFY(form.isActiveWindow());
 }
 
 void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
@@ -234,22 +234,22 @@ void TestDesktop::maximisedFormRestoresAfterHidingAndShowing()
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& form = ShowForm(program, brMagic);
-  QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[brMagic].frame);
+  QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(form), FormLayouts[brMagic].frame);
 
   // Each step once the window manager has made it, as a player's next click
   // would come.
   form.showMaximized();
-  QTRY_VERIFY(WindowManager::IsMaximised(form));
-  QTRY_VERIFY(form.width() > 800);
+  QTRY_DESKTOP_VERIFY(WindowManager::IsMaximised(form));
+  QTRY_DESKTOP_VERIFY(form.width() > 800);
   ProgramUnderTest::Click(form, "Button2");
-  QTRY_VERIFY(WindowManager::IsWithdrawn(form));
+  QTRY_DESKTOP_VERIFY(WindowManager::IsWithdrawn(form));
   ShowForm(program, brMagic);
-  QTRY_VERIFY(form.isMaximized());
-  QTRY_VERIFY(WindowManager::IsMaximised(form));
+  QTRY_DESKTOP_VERIFY(form.isMaximized());
+  QTRY_DESKTOP_VERIFY(WindowManager::IsMaximised(form));
 
   WindowManager::Unmaximise(form);
-  QTRY_VERIFY(!WindowManager::IsMaximised(form));
-  QTRY_COMPARE(WindowManager::OuterFrame(form), FormLayouts[brMagic].frame);
+  QTRY_DESKTOP_VERIFY(!WindowManager::IsMaximised(form));
+  QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(form), FormLayouts[brMagic].frame);
 }
 
 void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
@@ -264,9 +264,9 @@ void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
   QCOMPARE(program.LabelText("Label12"), "2");
 
   TBuildingForm& form = ShowForm(program, brDictatorship);
-  QTRY_VERIFY(form.isActiveWindow());
+  QTRY_DESKTOP_VERIFY(form.isActiveWindow());
   QComboBox* list = ProgramUnderTest::List(form);
-  QTRY_COMPARE(QApplication::focusWidget(), list);
+  QTRY_DESKTOP_COMPARE(QApplication::focusWidget(), list);
   QTest::keyClick(list, Qt::Key_Down);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     QTest::keyClick(list, key);
@@ -282,7 +282,7 @@ void TestDesktop::enterPressesTheFocusedButtonButNotFromTheList()
   auto* cancel = form.findChild<QPushButton*>("Button2");
   cancel->setFocus();
   QTest::keyClick(cancel, Qt::Key_Return);
-  QTRY_VERIFY(!form.isVisible());
+  QTRY_DESKTOP_VERIFY(!form.isVisible());
 }
 
 void TestDesktop::restoringGivesBackTheActiveWindow()
@@ -297,11 +297,11 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   // the window manager's late focus for a form is a race.
   for (int round = 0; round < 5; ++round) {
     QVERIFY(WindowManager::Minimise(program.MForm()));
-    QTRY_VERIFY_WITH_TIMEOUT(WindowManager::IsMinimised(program.Form(brTrade)), ManagerAnswers);
+    QTRY_DESKTOP_VERIFY(WindowManager::IsMinimised(program.Form(brTrade)));
     WindowManager::ActivateFromTaskbar(program.MForm());
     // As the window manager has them, not as Qt believes.
-    QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brTrade)), ManagerAnswers);
-    QTRY_VERIFY_WITH_TIMEOUT(!WindowManager::IsMinimised(program.Form(brMagic)), ManagerAnswers);
+    QTRY_DESKTOP_VERIFY(!WindowManager::IsMinimised(program.Form(brTrade)));
+    QTRY_DESKTOP_VERIFY(!WindowManager::IsMinimised(program.Form(brMagic)));
     const auto whoIsActive = [round] {
       return QStringLiteral("round %1: \"%2\" is active").arg(round).arg(WindowManager::ActiveWindowTitle());
     };
@@ -316,7 +316,7 @@ void TestDesktop::restoringGivesBackTheActiveWindow()
   // Trade form covered shows the main window again.
   const QPoint covered = WindowManager::OuterFrame(program.Form(brTrade)).center();
   if (WindowManager::OuterFrame(program.MForm()).contains(covered)) {
-    QTRY_COMPARE(QApplication::topLevelAt(covered), &program.MForm());
+    QTRY_DESKTOP_COMPARE(QApplication::topLevelAt(covered), &program.MForm());
   }
   AltF4ClosesTheFormNotTheProgram(program, program.Form(brTrade));
 }
@@ -341,19 +341,19 @@ void TestDesktop::menuKeyOpensTheMenuOfTheFocusedControl()
   ProgramUnderTest program;
   PlaceMainWindow(program, {400, 300});
   QWidget* window = form < 0 ? static_cast<QWidget*>(&program.MForm()) : &ShowForm(program, TBranch(form));
-  QTRY_VERIFY(WindowManager::IsActive(*window));
+  QTRY_DESKTOP_VERIFY(WindowManager::IsActive(*window));
   auto* target = window->findChild<QWidget*>(control);
   target->setFocus();
-  QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+  QTRY_DESKTOP_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
 
   // The key itself, through the X server, as the keyboard sends it.
   WindowManager::Run("xdotool", {"key", "Menu"});
 
   auto* menu = program.MForm().findChild<QMenu*>("ProgramMenu");
   if (programMenu) {
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_DESKTOP_VERIFY(menu->isVisible());
   } else {
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QTRY_DESKTOP_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
     QVERIFY(QApplication::activePopupWidget() != menu);
   }
   QApplication::activePopupWidget()->close();
@@ -430,7 +430,7 @@ void TestDesktop::refusalBoxIsCentred()
   RefuseFourthVillage(program, screen, measure);
   for (int refusal = 1; refusal < Refusals; ++refusal) {
     // As a player's click, which comes once the main window is active again.
-    QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
+    QVERIFY(QTest::qWaitForWindowActive(&program.MForm(), ManagerAnswers));
     const WhenBoxShows look(measure, Qt::Key_Return, Framed());
     program.Click("Button8");
     QVERIFY(look.looked);
@@ -474,8 +474,8 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
             continue;
           }
           QVERIFY(WindowManager::Minimise(*minimised));
-          QTRY_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
-          QTRY_VERIFY(!program.MForm().isMinimized());
+          QTRY_DESKTOP_VERIFY(box.isVisible() && !box.isMinimized() && box.windowHandle()->isExposed());
+          QTRY_DESKTOP_VERIFY(!program.MForm().isMinimized());
           QVERIFY(CameBackActive(*minimised, box));
           cameBack << minimised->objectName();
         }
@@ -524,7 +524,7 @@ void TestDesktop::formsComeBackWithTheRefusalBox()
           }
         }
         WindowManager::PressAltF4();
-        QTRY_VERIFY(!box.isVisible());
+        QTRY_DESKTOP_VERIFY(!box.isVisible());
         closedByAltF4 = true;
       },
       Qt::Key_Return, Framed());
