@@ -160,6 +160,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endforeach()
   # A desktop that no other screen reader has used, for Orca.
   zorbel_add_desktop(orca_desktop openbox 1280x1024+0+0)
+  # One where the program is started and ended again and again.
+  zorbel_add_desktop(files_desktop openbox 1280x1024+0+0)
 endif()
 
 # The designed windows for the tests' scripts: the forms' layouts a line each,

@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "DisplayServer.h"
+#include "OrderlyEnd.h"
 #include "cityfiles/CityKeeper.h"
 #include "tally/City.h"
 #include "ui/ProgramIcon.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
   // Made before the windows and gone after them, so that the city's last
   // change is written before the program ends.
   TCityKeeper keeper;
+  const TOrderlyEnd orderlyEnd(keeper);
   TProgramWindows windows(city, keeper);
   windows.MForm.show();
   if (!commandLine.CityFile.isEmpty()) {

@@ -60,6 +60,11 @@ bool TCityKeeper::HasUnsavedChanges(const TCityTally& tally) const
   return m_path.isEmpty() && tally != m_kept;
 }
 
+bool TCityKeeper::LostItsFile(const TCityTally& tally) const
+{
+  return m_saveFailed && HasUnsavedChanges(tally);
+}
+
 std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QLockFile>& lock) const
 {
   lock = std::make_unique<QLockFile>(LockPath(path));
@@ -133,6 +138,7 @@ void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, co
   m_onTheirWay.clear();
   m_lock = std::move(lock);
   m_kept = kept;
+  m_saveFailed = false;
   if (path != m_path) {
     m_path = path;
     emit FileChanged(m_path);
@@ -155,6 +161,12 @@ void TCityKeeper::Settle()
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
+void TCityKeeper::EndNow()
+{
+  m_writer.Finish();
+  m_lock.reset();
+}
+
 void TCityKeeper::Written(std::uint64_t serial, const std::optional<QString>& problem)
 {
   // Written before the city was tied to another file, or to none.
@@ -165,6 +177,7 @@ void TCityKeeper::Written(std::uint64_t serial, const std::optional<QString>& pr
     const QString path = m_path;
     m_writer.Drop();
     TieTo({}, nullptr, m_kept);
+    m_saveFailed = true;
     emit SaveFailed(NotSaved(path, *problem));
     return;
   }

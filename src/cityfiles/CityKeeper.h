@@ -35,6 +35,8 @@ public:
   // Whether the record holds changes that are in no file: never for a city
   // that has one, as each change is on its way there.
   [[nodiscard]] bool HasUnsavedChanges(const TCityTally& tally) const;
+  // Whether it holds such changes because its file could not be written.
+  [[nodiscard]] bool LostItsFile(const TCityTally& tally) const;
 
   enum class TMissing { Refused, StartsEmpty };
   // Ties the city to the file and gives its record, or an empty one for a
@@ -49,6 +51,9 @@ public:
   void CityChanged(const TCityTally& tally) override;
   // Returns once every change is in the file, or SaveFailed has said why not.
   void Settle();
+  // For a program that ends without returning from its event loop: every
+  // change in the file, and the lock freed.
+  void EndNow();
 
 signals:
   // The file the city is tied to from now on; empty for none.
@@ -67,6 +72,7 @@ private:
   TCityTally m_kept;
   std::deque<std::pair<std::uint64_t, TCityTally>> m_onTheirWay;
   std::uint64_t m_lastSerial = 0;
+  bool m_saveFailed = false;
   // Last, so that it has written everything before the lock goes.
   TCityWriter m_writer;
 };

@@ -3,6 +3,8 @@
 
 #include "tally/CityTally.h"
 
+#include "tally/Saturating.h"
+
 void RecalcStandings(TCityTally& tally)
 {
   const auto& score = tally.BranchScore;
@@ -36,7 +38,12 @@ void RecalcStandings(TCityTally& tally)
   tally.RiotPercent = product / 10;
 }
 
+std::int32_t GreenOf(std::int32_t villages, std::int32_t villageBonus)
+{
+  return Saturated(std::int64_t{villages} * villageBonus + std::int64_t{villages} * GreenPerVillage);
+}
+
 void RecalcGreen(TCityTally& tally)
 {
-  tally.GreenProductivity = tally.Villages * tally.VillageBonus + tally.Villages * GreenPerVillage;
+  tally.GreenProductivity = GreenOf(tally.Villages, tally.VillageBonus);
 }

@@ -31,5 +31,7 @@ void RecalcStandings(TCityTally& tally);
 // What a village gives before any building adds to it.
 inline constexpr std::int32_t GreenPerVillage = 5;
 
-// Sets GreenProductivity = Villages * (GreenPerVillage + VillageBonus).
+// Villages * (GreenPerVillage + VillageBonus), held within 32 bits.
+[[nodiscard]] std::int32_t GreenOf(std::int32_t villages, std::int32_t villageBonus);
+// Sets GreenProductivity to GreenOf its villages and their bonus.
 void RecalcGreen(TCityTally& tally);

@@ -5,6 +5,7 @@
 
 #include "tally/BuildingCatalogue.h"
 #include "tally/FormatFigure.h"
+#include "tally/Saturating.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ void BuildBuilding(TCityTally& tally, TTallyDisplay& display, TBranch branch, in
   }
   const TBuildingInfo& building = BuildingCatalogue[branch][index];
 
-  tally.BranchScore[branch] += building.ScoreDelta;
+  tally.BranchScore[branch] = SaturatingAdd(tally.BranchScore[branch], building.ScoreDelta);
   display.ShowBranchScore(branch, tally.BranchScore[branch]);
 
   if (building.GreyDelta != 0) {
-    tally.GreyProductivity += building.GreyDelta;
+    tally.GreyProductivity = SaturatingAdd(tally.GreyProductivity, building.GreyDelta);
     ShowFigure(display, figGrey, tally.GreyProductivity);
   }
   if (building.BonusDelta != 0) {
-    tally.VillageBonus += building.BonusDelta;
+    tally.VillageBonus = SaturatingAdd(tally.VillageBonus, building.BonusDelta);
     RecalcGreen(tally);
     ShowFigure(display, figGreen, tally.GreenProductivity);
   }

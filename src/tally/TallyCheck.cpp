@@ -22,9 +22,7 @@ std::optional<std::string> WhyUnreachable(const TCityTally& tally)
              std::to_string(tally.BranchScore[branch]) + ")";
     }
   }
-  // Wide, so that no bonus makes the check itself overflow.
-  const std::int64_t green =
-      std::int64_t{tally.Villages} * (GreenPerVillage + std::int64_t{tally.VillageBonus});
+  const std::int32_t green = GreenOf(tally.Villages, tally.VillageBonus);
   if (green != tally.GreenProductivity) {
     return "зелёная производительность " + std::to_string(tally.GreenProductivity) +
            " не следует из деревень и прибавки с деревни (" + std::to_string(green) + ")";

@@ -99,6 +99,25 @@ bool TCityFileMenu::SaveAs()
   return true;
 }
 
+bool TCityFileMenu::ReadyToEnd()
+{
+  // A slow last write ends first, and a failure is told of.
+  m_keeper.Settle();
+  if (!m_keeper.LostItsFile(m_city.Tally())) {
+    return true;
+  }
+  switch (
+      AskWhetherToSave("Последние изменения города не попали в его файл. Сохранить город в другом месте?")) {
+  case TSaveAnswer::Save:
+    return SaveAs();
+  case TSaveAnswer::Discard:
+    return true;
+  case TSaveAnswer::Cancel:
+    break;
+  }
+  return false;
+}
+
 bool TCityFileMenu::ChangesSettled()
 {
   // A last change that did not reach the file is told of, and then asked about.

@@ -29,6 +29,10 @@ public:
   // The city named when the program was started; a file that does not exist
   // yet begins an empty city there.
   void OpenAtStart(const QString& path);
+  // Whether the program may end now: the city's changes are in its file, or
+  // the player, told that its last save failed, saved them elsewhere or let
+  // them go. Nothing else is ever asked before the program ends.
+  bool ReadyToEnd();
 
 private slots:
   void NewCityClicked();

@@ -46,9 +46,14 @@ void TProgramWindows::OpenCityAtStart(const QString& path)
 
 bool TProgramWindows::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == &MForm && event->type() == QEvent::Paint) {
-    MForm.removeEventFilter(this);
+  if (watched != &MForm) {
+    return false;
+  }
+  if (event->type() == QEvent::Paint && !m_forms.front()) {
     QTimer::singleShot(0, this, &TProgramWindows::CreateForms);
+  } else if (event->type() == QEvent::Close && !m_cityFileMenu.ReadyToEnd()) {
+    event->ignore();
+    return true;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -2,13 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The city file's reader under libFuzzer: any bytes at all either give a
-// problem or a record, and a record written again reads back the same.
+// problem or a record. A record is played on, as a player would go on from
+// the file: random clicks, undo and redo, and after each step the record is
+// written and must read back the same, so that every file the program writes
+// it opens again.
 //   scripts/fuzz runs it from the corpus beside it.
 
 #include "cityfiles/CityFormat.h"
+#include "support/NullDisplay.h"
+#include "support/RandomClicks.h"
+#include "tally/City.h"
+
+#include <QHashFunctions>
 
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+void ReadsBackEqual(const TCityTally& tally)
+{
+  const TCityReading again = ReadCityText(CityText(tally));
+  if (!again.Tally || *again.Tally != tally) {
+    std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -18,8 +38,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reading.Tally.has_value() == !reading.Problem.isEmpty()) {
     std::abort();
   }
-  if (reading.Tally && ReadCityText(CityText(*reading.Tally)).Tally != reading.Tally) {
-    std::abort();
+  if (!reading.Tally) {
+    return 0;
+  }
+  ReadsBackEqual(*reading.Tally);
+  TCity city;
+  NullDisplay display;
+  city.Start(display, *reading.Tally);
+  const auto seed = static_cast<std::uint32_t>(qHash(text));
+  // Every fourth step an undo, every fourth a redo, of the clicks so far.
+  int step = 0;
+  for (const TStep& click : RandomClicks(seed, 16)) {
+    switch ((seed >> (2 * (step++ % 16))) % 4) {
+    case 0:
+      city.Undo(display);
+      break;
+    case 1:
+      city.Redo(display);
+      break;
+    default:
+      city.Perform(display, click);
+    }
+    ReadsBackEqual(city.Tally());
   }
   return 0;
 }

@@ -10,6 +10,8 @@
 #include "support/CityExamples.h"
 #include "support/RandomClicks.h"
 #include "support/RecordingDisplay.h"
+#include "support/Script.h"
+#include "tally/City.h"
 #include "tally/Operations.h"
 
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 Q_DECLARE_METATYPE(TCityTally)
 
@@ -38,6 +41,8 @@ private slots:
   void goodFilesOpen();
   void filesAreRefusedWithTheirFault_data();
   void filesAreRefusedWithTheirFault();
+  void clicksFromTheEdgesStayReadable_data();
+  void clicksFromTheEdgesStayReadable();
 };
 
 void TestCityFormat::exactNumbersComeBack_data()
@@ -157,6 +162,12 @@ void TestCityFormat::goodFilesOpen_data()
   QTest::newRow("start") << "valid-start" << TCityTally{};
   QTest::newRow("riots of 1.2") << "valid-riots-1-2" << riots12;
   QTest::newRow("riots past 2^31") << "valid-riots-past-2-31" << riotsPast2To31;
+  TCityTally edges;
+  edges.BranchScore[brTechnocracy] = std::numeric_limits<std::int32_t>::max() - 1;
+  RecalcStandings(edges);
+  edges.GreyProductivity = std::numeric_limits<std::int32_t>::min() + 1;
+  edges.VillageBonus = std::numeric_limits<std::int32_t>::max() - 1;
+  QTest::newRow("at the edges of 32 bits") << "valid-edges" << edges;
 }
 
 void TestCityFormat::goodFilesOpen()
@@ -184,6 +195,77 @@ void TestCityFormat::filesAreRefusedWithTheirFault()
   const TCityReading reading = ReadCityFile(CorpusFile(file));
   QVERIFY(!reading.Tally.has_value());
   QVERIFY2(reading.Problem.contains(problem), qPrintable(reading.Problem));
+}
+
+// A record that only a file can reach, at the ends of 32 bits: every click
+// from it is defined, holds the sums at their ends, and leaves a record that
+// the reader takes back, equal, after undo and redo too.
+void TestCityFormat::clicksFromTheEdgesStayReadable_data()
+{
+  constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  QTest::addColumn<TCityTally>("record");
+  QTest::addColumn<QString>("clicks");
+  QTest::addColumn<TCityTally>("reached");
+
+  TCityTally topScore;
+  topScore.BranchScore[brTechnocracy] = highest - 1;
+  RecalcStandings(topScore);
+  TCityTally topScoreHeld = topScore;
+  topScoreHeld.BranchScore[brTechnocracy] = highest;
+  topScoreHeld.GreyProductivity = highest;
+  RecalcStandings(topScoreHeld);
+  topScore.GreyProductivity = highest - 20;
+  QTest::newRow("a score and grey held at the top") << topScore << "Паровая машина*3" << topScoreHeld;
+
+  TCityTally lowGrey;
+  lowGrey.GreyProductivity = lowest + 1;
+  TCityTally lowGreyHeld = lowGrey;
+  lowGreyHeld.GreyProductivity = lowest;
+  lowGreyHeld.BranchScore[brDictatorship] = 6;
+  RecalcStandings(lowGreyHeld);
+  QTest::newRow("grey held at the bottom") << lowGrey << "Пирамида*2" << lowGreyHeld;
+
+  TCityTally bigBonus;
+  bigBonus.VillageBonus = highest / 2;
+  bigBonus.Villages = 1;
+  RecalcGreen(bigBonus);
+  TCityTally bigBonusHeld = bigBonus;
+  bigBonusHeld.Villages = 3;
+  bigBonusHeld.GreenProductivity = highest;
+  QTest::newRow("green held at the top by villages") << bigBonus << "+*2" << bigBonusHeld;
+
+  TCityTally topBonus;
+  topBonus.VillageBonus = highest - 1;
+  TCityTally topBonusHeld = topBonus;
+  topBonusHeld.VillageBonus = highest;
+  topBonusHeld.BranchScore[brDictatorship] = 2;
+  topBonusHeld.GreyProductivity = 5;
+  topBonusHeld.Villages = 1;
+  RecalcStandings(topBonusHeld);
+  RecalcGreen(topBonusHeld);
+  QTest::newRow("the bonus held at the top") << topBonus << "Каторга | +" << topBonusHeld;
+}
+
+void TestCityFormat::clicksFromTheEdgesStayReadable()
+{
+  QFETCH(TCityTally, record);
+  QFETCH(QString, clicks);
+  QFETCH(TCityTally, reached);
+  const TCityReading opened = ReadCityText(CityText(record));
+  QVERIFY2(opened.Tally.has_value(), qPrintable(opened.Problem));
+
+  TCity city;
+  RecordingDisplay display;
+  city.Start(display, *opened.Tally);
+  PlayScript(city, display, clicks);
+  QVERIFY(city.Tally() == reached);
+  for (const char* step : {"", "undo", "redo"}) {
+    PlayScript(city, display, step);
+    const TCityReading again = ReadCityText(CityText(city.Tally()));
+    QVERIFY2(again.Tally.has_value(), qPrintable(again.Problem));
+    QVERIFY(*again.Tally == city.Tally());
+  }
 }
 
 QTEST_GUILESS_MAIN(TestCityFormat)

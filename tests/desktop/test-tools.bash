@@ -164,9 +164,12 @@ exactly_named() {
   printf '^%s$' "$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")"
 }
 
-# main_window_named LAYOUTS: the pattern of the main window's designed title.
+# main_window_named LAYOUTS: the pattern of the main window's designed title,
+# after the name of the city it has open, if any.
 main_window_named() {
-  exactly_named "$(<"$1/main-window-title")"
+  local exact
+  exact=$(exactly_named "$(<"$1/main-window-title")")
+  echo "^(.* — )?${exact#^}"
 }
 
 # control_centre LAYOUTS NAME: "X Y" of the middle of the main window's

@@ -36,6 +36,8 @@ private slots:
   void exitAsksNothing();
   void cityNamedAtStartIsKept();
   void failedSaveSaysSoAndKeepsTheCity();
+  void exitAfterAFailedSaveAsks_data();
+  void exitAfterAFailedSaveAsks();
 };
 
 namespace {
@@ -312,6 +314,49 @@ void TestCityFiles::failedSaveSaysSoAndKeepsTheCity()
     QVERIFY(save.answered);
   }
   QCOMPARE(InFile(elsewhere), WithVillages(1));
+}
+
+// After a save has failed, the city's last changes are in no file: ending
+// the program asks, the one time it does. Answered "Сохранить", the city is
+// saved elsewhere and the program ends; "Отмена" keeps it open.
+void TestCityFiles::exitAfterAFailedSaveAsks_data()
+{
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("ends");
+  QTest::newRow("Отмена: the program stays with its city") << int(Qt::Key_Escape) << false;
+  QTest::newRow("Сохранить: saved elsewhere, then it ends") << int(Qt::Key_Return) << true;
+}
+
+void TestCityFiles::exitAfterAFailedSaveAsks()
+{
+#ifdef Q_OS_WIN
+  QSKIP("Windows keeps the lock file open, so its folder cannot go while the city is open");
+#endif
+  QFETCH(int, key);
+  QFETCH(bool, ends);
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("stick"));
+  ProgramUnderTest program;
+  program.windows->OpenCityAtStart(folder.filePath("stick/city.zorbelcity"));
+  QVERIFY(QDir(folder.filePath("stick")).removeRecursively());
+  {
+    WhenBoxShows refusal([](QMessageBox& /*box*/) {});
+    program.Click("Button8");
+    QTRY_VERIFY(refusal.looked);
+  }
+
+  const QString elsewhere = folder.filePath("elsewhere.zorbelcity");
+  QString question;
+  {
+    WhenFileDialogShows save(QFileDialog::AcceptSave, elsewhere);
+    WhenBoxShows asked([&](QMessageBox& box) { question = box.text(); }, Qt::Key(key));
+    program.Click("Button10");
+    QTRY_VERIFY(asked.looked);
+    QCOMPARE(save.answered, ends);
+  }
+  QCOMPARE(question, "Последние изменения города не попали в его файл. Сохранить город в другом месте?");
+  QCOMPARE(program.MForm().isVisible(), !ends);
+  QCOMPARE(QFile::exists(elsewhere), ends);
 }
 
 // Qt's own file dialog, which the test can answer; the platform's, which the
