@@ -3,10 +3,11 @@
 
 #include "cityfiles/CityFile.h"
 
+#include "cityfiles/FileReplace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <chrono>
 #include <thread>
@@ -45,15 +46,12 @@ std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text
   constexpr int Attempts = 6;
   std::chrono::milliseconds pause(10);
   for (int attempt = 1;; ++attempt) {
-    QSaveFile file(path);
-    // The flush first: commit() would rename a file that a full disk left
-    // empty over the city and report success. It then syncs the new file to
-    // the disk before the rename.
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit()) {
+    const std::optional<TReplaceFailure> failure = ReplaceFileText(path, text);
+    if (!failure) {
       return std::nullopt;
     }
-    if (file.error() != QFileDevice::RenameError || attempt == Attempts) {
-      return file.errorString();
+    if (!failure->HeldUp || attempt == Attempts) {
+      return failure->Problem;
     }
     std::this_thread::sleep_for(pause);
     pause *= 2;

@@ -22,6 +22,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 
 from bus import DESKTOP_ANSWERS, Atspi, check, find_application, poll, press, relations, report, stop, wait_for, walk
 
@@ -73,8 +74,11 @@ def one_round(program, work, number, ending):
         wait_for("the third building picked", lambda: entries.get_name() == "Каторга ")
         press("Tab")
         wait_for("Построить with the focus", lambda: focused(form, Atspi.Role.PUSH_BUTTON))
+        # Far quicker than a player, but not so quick that X11 takes the keys
+        # for a key held down, whose repeats a button does not take for clicks.
         for _ in range(builds):
             press("space")
+            time.sleep(0.03)
         grey = str(builds * GREY_PER_BUILD)
         if not poll(lambda: grey_shown(application) == grey, DESKTOP_ANSWERS):
             raise TimeoutError(f"{builds} builds pressed, the window shows grey {grey_shown(application)}")

@@ -8,6 +8,7 @@
 #include "cityfiles/CityFile.h"
 #include "cityfiles/CityKeeper.h"
 #include "support/CityExamples.h"
+#include "tally/Operations.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdint>
+#include <fcntl.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 class TestCityKeeper : public QObject {
   Q_OBJECT
@@ -27,6 +32,7 @@ private slots:
   void unopenableFilesChangeNothing();
   void anotherProgramHoldsItsCity();
   void fullDiskIsReportedAtOnce();
+  void powerCutKeepsTheLastChange();
 };
 
 namespace {
@@ -166,6 +172,47 @@ void TestCityKeeper::fullDiskIsReportedAtOnce()
   QVERIFY(keeper.HasUnsavedChanges(WithVillages(1)));
   // The file still holds the city as it was before the click.
   QCOMPARE(ReadCityFile(path).Tally, TCityTally{});
+}
+
+// An ext4 disk of its own, in a mount namespace of its own: each change is
+// written, and then the power goes at once, as EXT4_IOC_SHUTDOWN without a
+// flush of the journal has it. Mounted again, the file holds the last change.
+void TestCityKeeper::powerCutKeepsTheLastChange()
+{
+  if (qEnvironmentVariable("ZORBEL_PRIVATE_MOUNTS") != "1") {
+    QSKIP("needs a mount namespace of its own: run as tst_citykeeper_power_cut");
+  }
+  QTemporaryDir work;
+  const QString image = work.filePath("disk.img");
+  const QString disk = work.filePath("disk");
+  QVERIFY(QFile(image).open(QIODevice::WriteOnly) && QFile::resize(image, qint64{32} * 1024 * 1024));
+  QCOMPARE(QProcess::execute("mkfs.ext4", {"-q", "-F", image}), 0);
+  QVERIFY(QDir().mkdir(disk));
+  const auto mount = [&] { return QProcess::execute("mount", {"-o", "loop", image, disk}) == 0; };
+  if (!mount()) {
+    QSKIP("this system lends no loop device to mount an image on");
+  }
+  const QString path = disk + "/город.zorbelcity";
+  constexpr unsigned long ShutDown = _IOR('X', 125, std::uint32_t);  // EXT4_IOC_SHUTDOWN
+  constexpr std::uint32_t WithoutJournalFlush = 2;                   // EXT4_GOING_FLAGS_NOLOGFLUSH
+  for (int villages = 1; villages <= MaxVillages; ++villages) {
+    {
+      TCityKeeper keeper;
+      QVERIFY(keeper.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
+      keeper.CityChanged(WithVillages(villages));
+      keeper.Settle();
+      const int folder = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_DIRECTORY);
+      QVERIFY(folder >= 0);
+      std::uint32_t flags = WithoutJournalFlush;
+      QCOMPARE(::ioctl(folder, ShutDown, &flags), 0);
+      ::close(folder);
+    }
+    QCOMPARE(QProcess::execute("umount", {disk}), 0);
+    QVERIFY(mount());
+    QCOMPARE(ReadCityFile(path).Tally, WithVillages(villages));
+    QFile::remove(disk + "/.город.zorbelcity.lock");
+  }
+  QCOMPARE(QProcess::execute("umount", {disk}), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCityKeeper)

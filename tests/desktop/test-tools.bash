@@ -8,6 +8,11 @@
 # window's designed title and controls, and where Wine is. Nothing here waits
 # for a fixed time: a busy machine only makes a wait longer.
 
+# How long the window manager, the X server, Wine or the program may take to
+# answer on a busy machine: far longer than a player would wait, but a limit.
+# Every wait on the desktop takes it, but a cold start's.
+desktop_answers=15
+
 # wait_until SECONDS COMMAND...: whether the command succeeds within the time,
 # tried every tenth of a second.
 wait_until() {
@@ -88,9 +93,9 @@ has_ended() {
   ! kill -0 "$1" 2>/dev/null
 }
 
-# wait_for_exit PID: whether the process ends within ten seconds.
+# wait_for_exit PID: whether the process ends within the desktop's limit.
 wait_for_exit() {
-  wait_until 10 has_ended "$1"
+  wait_until "$desktop_answers" has_ended "$1"
 }
 
 # is_active WINDOW: whether the window manager has made the window active.
@@ -102,7 +107,7 @@ is_active() {
 # key sent next reaches it.
 activate() {
   xdotool windowactivate "$1" 2>/dev/null
-  wait_until 10 is_active "$1" || { echo "window $1 did not become active" >&2; return 1; }
+  wait_until "$desktop_answers" is_active "$1" || { echo "window $1 did not become active" >&2; return 1; }
 }
 
 # client_area WINDOW: "X Y WIDTH HEIGHT" of the window itself on the screen,

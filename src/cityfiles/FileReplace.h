@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A file's whole new text put in place of the old as each platform makes it
+// last through a power cut: written beside it, flushed to the disk, renamed
+// over it, and the rename itself on the disk too, by the folder synced
+// (FileReplacePosix.cpp) or the move written through (FileReplaceWindows.cpp).
+// Proved by tst_citykeeper_power_cut.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+struct TReplaceFailure {
+  QString Problem;
+  // Another program held the old file up, as Windows' indexers do for a
+  // moment after each write: worth trying again.
+  bool HeldUp = false;
+};
+
+std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteArray& text);
