@@ -34,6 +34,9 @@ TCommandLine HandleCommandLine(const QStringList& arguments)
     error = parser.errorText();
   } else if (parser.positionalArguments().size() > 1) {
     error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().at(1));
+  } else if (parser.positionalArguments().value(0, QStringLiteral("none")).isEmpty()) {
+    // An empty name, as a script's unset variable gives: no city can be there.
+    error = QStringLiteral("The city file's name is empty.");
   }
   const QString name = QCoreApplication::applicationName();
   if (!error.isEmpty()) {

@@ -15,11 +15,18 @@
 TCityReading ReadCityFile(const QString& path)
 {
   const QFileInfo info(path);
+  if (const std::optional<QString> problem = WhyNoCityFileCanBeThere(info)) {
+    return {std::nullopt, *problem};
+  }
   if (!info.exists()) {
     return {std::nullopt, "такого файла нет"};
   }
   if (info.isDir()) {
     return {std::nullopt, "это папка, а не файл"};
+  }
+  // Opening a pipe would wait for a writer, for ever.
+  if (!info.isFile()) {
+    return {std::nullopt, "это не обычный файл, а канал, устройство или сокет"};
   }
   QFile file(path);
   const auto unreadable = [&file]() -> TCityReading {
@@ -35,6 +42,17 @@ TCityReading ReadCityFile(const QString& path)
     return unreadable();
   }
   return ReadCityText(text);
+}
+
+std::optional<QString> WhyNoCityFileCanBeThere(const QFileInfo& file)
+{
+  if (file.isSymLink() && !file.exists()) {
+    return QStringLiteral("это ссылка, которая никуда не ведёт или ведёт по кругу");
+  }
+  if (!QFileInfo(file.absolutePath()).isDir()) {
+    return QStringLiteral("папки %1 нет").arg(Quoted(file.absolutePath()));
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text)

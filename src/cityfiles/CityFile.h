@@ -7,10 +7,16 @@
 
 #include "cityfiles/CityFormat.h"
 
+#include <QFileInfo>
 #include <QString>
 
-// A file that is missing, a folder, unreadable, or not a city, gives the problem.
+// A file that is missing, a folder, a pipe or device, unreadable, or not a
+// city, gives the problem.
 TCityReading ReadCityFile(const QString& path);
+
+// Why no city's file can be at that place, to be read or begun: a link to
+// nothing or in a loop, or a folder that is not there.
+std::optional<QString> WhyNoCityFileCanBeThere(const QFileInfo& file);
 
 // What went wrong, or nothing once the text is on the disk under that name;
 // a rename that another program holds up is tried again for a moment.

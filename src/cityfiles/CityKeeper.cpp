@@ -39,6 +39,23 @@ QString LockPath(const QString& path)
   return city.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(city.fileName()));
 }
 
+// What a program killed between writing a city's new file and renaming it
+// over the city leaves beside it (QSaveFile's NAME.XXXXXX on Linux, the
+// program's own NAME.PID.new on Windows). One no newer than the city is of
+// no use any more; a newer one may hold the last change, and stays.
+void RemoveOlderLeftovers(const QString& path)
+{
+  const QFileInfo city(path);
+  QDir folder = city.absoluteDir();
+  const QString name = city.fileName();
+  for (const QFileInfo& leftover :
+       folder.entryInfoList({name + ".??????", name + ".*.new"}, QDir::Files | QDir::Hidden | QDir::System)) {
+    if (leftover.lastModified() <= city.lastModified()) {
+      folder.remove(leftover.fileName());
+    }
+  }
+}
+
 }  // namespace
 
 TCityKeeper::TCityKeeper()
@@ -90,6 +107,9 @@ std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QL
 
 TCityReading TCityKeeper::Open(const QString& path, TMissing missing)
 {
+  if (const std::optional<QString> problem = WhyNoCityFileCanBeThere(QFileInfo(path))) {
+    return {std::nullopt, NotOpened(path, *problem)};
+  }
   std::unique_ptr<QLockFile> lock;
   if (const std::optional<QString> problem = Lock(path, lock)) {
     return {std::nullopt, NotOpened(path, *problem)};
@@ -106,6 +126,7 @@ TCityReading TCityKeeper::Open(const QString& path, TMissing missing)
   if (!reading.Tally) {
     return {std::nullopt, NotOpened(path, reading.Problem)};
   }
+  RemoveOlderLeftovers(path);
   TieTo(path, std::move(lock), *reading.Tally);
   return reading;
 }

@@ -37,6 +37,8 @@ public:
     // A window of its own would take the system's message face, not its owner's.
     setFont(WindowFont());
     setIcon(QMessageBox::NoIcon);
+    // A file's name in the text is shown as it is spelt, "<i>" and "&amp;" too.
+    setTextFormat(Qt::PlainText);
     setText(text);
     WrapAtHalfTheScreen();
   }

@@ -6,10 +6,12 @@
 // refused before anything changes, and a full disk is reported at once.
 
 #include "cityfiles/CityFile.h"
+#include "cityfiles/CityFormat.h"
 #include "cityfiles/CityKeeper.h"
 #include "support/CityExamples.h"
 #include "tally/Operations.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +24,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestCityKeeper : public QObject {
@@ -33,6 +36,7 @@ private slots:
   void anotherProgramHoldsItsCity();
   void fullDiskIsReportedAtOnce();
   void powerCutKeepsTheLastChange();
+  void leftoversOlderThanTheCityGo();
 };
 
 namespace {
@@ -85,6 +89,17 @@ void TestCityKeeper::unopenableFilesChangeNothing_data()
   // Reading it fails whoever reads it, root included.
   QTest::newRow("unreadable") << "unreadable.zorbelcity"
                               << "файл не читается";
+  QTest::newRow("a pipe, which would never end its text")
+      << "pipe.zorbelcity"
+      << "это не обычный файл, а канал, устройство или сокет";
+  QTest::newRow("a device") << "device.zorbelcity"
+                            << "это не обычный файл, а канал, устройство или сокет";
+  QTest::newRow("a link in a loop") << "loop.zorbelcity"
+                                    << "это ссылка, которая никуда не ведёт или ведёт по кругу";
+  QTest::newRow("a link to nothing") << "dangling.zorbelcity"
+                                     << "это ссылка, которая никуда не ведёт или ведёт по кругу";
+  QTest::newRow("in a folder that is not there") << "missing/city.zorbelcity"
+                                                 << "папки «";
 }
 
 void TestCityKeeper::unopenableFilesChangeNothing()
@@ -98,12 +113,20 @@ void TestCityKeeper::unopenableFilesChangeNothing()
   QVERIFY(large.write(QByteArray(LargestCityText + 1, ' ')) == LargestCityText + 1);
   large.close();
   QVERIFY(QFile::link("/proc/self/mem", folder.filePath("unreadable.zorbelcity")));
+  QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("pipe.zorbelcity")).constData(), 0600), 0);
+  QVERIFY(QFile::link("/dev/zero", folder.filePath("device.zorbelcity")));
+  QVERIFY(QFile::link(folder.filePath("loop.zorbelcity"), folder.filePath("loop.zorbelcity")));
+  QVERIFY(QFile::link(folder.filePath("nowhere"), folder.filePath("dangling.zorbelcity")));
   const QString current = folder.filePath("current.zorbelcity");
   const QString chosen = QDir(folder.path()).absoluteFilePath(path);
 
   TCityKeeper keeper;
   QVERIFY(keeper.Open(current, TCityKeeper::TMissing::StartsEmpty).Tally);
   QSignalSpy changes(&keeper, &TCityKeeper::FileChanged);
+  // Named on the command line, a missing file begins a city; none of these.
+  if (QTest::currentDataTag() != QByteArrayLiteral("vanished")) {
+    QVERIFY(!keeper.Open(chosen, TCityKeeper::TMissing::StartsEmpty).Tally);
+  }
   const TCityReading reading = keeper.Open(chosen, TCityKeeper::TMissing::Refused);
   QVERIFY(!reading.Tally);
   QCOMPARE(reading.Problem.left(reading.Problem.indexOf(": ")),
@@ -111,8 +134,9 @@ void TestCityKeeper::unopenableFilesChangeNothing()
   QVERIFY2(reading.Problem.contains(problem), qPrintable(reading.Problem));
   QCOMPARE(keeper.FilePath(), current);
   QCOMPARE(changes.count(), 0);
-  QVERIFY(!QFileInfo::exists(chosen) || QFileInfo(chosen).isDir() || QFileInfo(chosen).size() == 0 ||
-          QFileInfo(chosen).size() == LargestCityText + 1);
+  QVERIFY(!QFileInfo::exists(chosen) || QFileInfo(chosen).isDir() || !QFileInfo(chosen).isFile() ||
+          QFileInfo(chosen).size() == 0 || QFileInfo(chosen).size() == LargestCityText + 1);
+  QVERIFY(!QFileInfo(chosen).isSymLink() || QFileInfo(chosen).symLinkTarget() != current);
   keeper.CityChanged(WithVillages(1));
   QTRY_COMPARE(ReadCityFile(current).Tally, WithVillages(1));
 }
@@ -213,6 +237,38 @@ void TestCityKeeper::powerCutKeepsTheLastChange()
     QFile::remove(disk + "/.город.zorbelcity.lock");
   }
   QCOMPARE(QProcess::execute("umount", {disk}), 0);
+}
+
+// A program killed between writing a city's new file and its rename leaves
+// that file beside the city: opening the city removes it once the city is
+// newer, and keeps one that may hold a later change.
+void TestCityKeeper::leftoversOlderThanTheCityGo()
+{
+  QTemporaryDir folder;
+  const QString path = folder.filePath("город.zorbelcity");
+  {
+    TCityKeeper keeper;
+    QVERIFY(keeper.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
+  }
+  const QDateTime written = QFileInfo(path).lastModified();
+  const auto leave = [&](const QString& name, qint64 secondsAfterTheCity) {
+    QFile leftover(folder.filePath(name));
+    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write(CityText(WithVillages(1))) > 0 &&
+            leftover.flush());
+    QVERIFY(leftover.setFileTime(written.addSecs(secondsAfterTheCity), QFileDevice::FileModificationTime));
+  };
+  leave("город.zorbelcity.a1B2c3", -60);
+  leave("город.zorbelcity.4242.new", 0);
+  leave("город.zorbelcity.Zz9Yy8", 60);
+  leave("город.zorbelcity.old", -60);
+  leave("другой.zorbelcity.a1B2c3", -60);
+
+  TCityKeeper keeper;
+  QVERIFY(keeper.Open(path, TCityKeeper::TMissing::Refused).Tally);
+  QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+  left.sort();
+  QCOMPARE(left, QStringList({".город.zorbelcity.lock", "город.zorbelcity", "город.zorbelcity.Zz9Yy8",
+                              "город.zorbelcity.old", "другой.zorbelcity.a1B2c3"}));
 }
 
 QTEST_GUILESS_MAIN(TestCityKeeper)

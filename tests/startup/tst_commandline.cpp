@@ -94,6 +94,8 @@ void TestCommandLine::answersAndExits_data()
                                   << "ZorbelCounter: Unknown option 'frobnicate'.\nUsage: ";
   QTest::newRow("a second city") << QStringList{"a.zorbelcity", "b.zorbelcity"} << 2 << ""
                                  << "ZorbelCounter: Unexpected argument 'b.zorbelcity'.\nUsage: ";
+  QTest::newRow("an empty city name") << QStringList{""} << 2 << ""
+                                      << "ZorbelCounter: The city file's name is empty.\nUsage: ";
   QTest::newRow("stray argument after a good option")
       << QStringList{"--version", "city", "extra"} << 2 << ""
       << "ZorbelCounter: Unexpected argument 'extra'.\nUsage: ";

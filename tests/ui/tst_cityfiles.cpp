@@ -203,7 +203,8 @@ void TestCityFiles::badFilesChangeNothing()
   QFETCH(QString, problem);
   QTemporaryDir folder;
   const QString current = folder.filePath("current.zorbelcity");
-  const QString bad = folder.filePath(file + ".zorbelcity");
+  // A name that would be markup in rich text.
+  const QString bad = folder.filePath(file + " &amp;.zorbelcity");
   QVERIFY(QFile::copy(CorpusFile(file), bad));
   const QByteArray badBytes = Bytes(bad);
 
@@ -215,8 +216,12 @@ void TestCityFiles::badFilesChangeNothing()
   const QString title = program.MForm().windowTitle();
 
   QString message;
+  Qt::TextFormat format = Qt::AutoText;
   {
-    WhenBoxShows refusal([&](QMessageBox& box) { message = box.text(); });
+    WhenBoxShows refusal([&](QMessageBox& box) {
+      message = box.text();
+      format = box.textFormat();
+    });
     WhenFileDialogShows open(QFileDialog::AcceptOpen, bad);
     Press(&program.MForm(), Qt::CTRL | Qt::Key_O);
     QVERIFY(open.answered);
@@ -224,6 +229,7 @@ void TestCityFiles::badFilesChangeNothing()
   }
   QVERIFY2(message.startsWith("Город из файла " + Quoted(bad) + " не открыт: "), qPrintable(message));
   QVERIFY2(message.contains(problem), qPrintable(message));
+  QCOMPARE(format, Qt::PlainText);
   QCOMPARE(program.Tally(), WithVillages(1));
   QCOMPARE(program.LabelText("Label12"), "1");
   QCOMPARE(program.MForm().windowTitle(), title);
