@@ -59,9 +59,9 @@ void RemoveOlderLeftovers(const QString& path)
 }  // namespace
 
 TCityKeeper::TCityKeeper()
-    : m_writer([this](std::uint64_t serial, const std::optional<QString>& problem) {
+    : m_writer([this](std::uint64_t serial, const TCityWriter::TOutcome& outcome) {
       QMetaObject::invokeMethod(
-          this, [this, serial, problem] { Written(serial, problem); }, Qt::QueuedConnection);
+          this, [this, serial, outcome] { Written(serial, outcome); }, Qt::QueuedConnection);
     })
 {}
 
@@ -147,6 +147,33 @@ std::optional<QString> TCityKeeper::SaveAs(const QString& path, const TCityTally
   return std::nullopt;
 }
 
+TCityReading TCityKeeper::ReadAgain()
+{
+  m_writer.Finish();
+  TCityReading reading = ReadCityFile(m_path);
+  if (!reading.Tally) {
+    return {std::nullopt, NotOpened(m_path, reading.Problem)};
+  }
+  TieTo(m_path, std::move(m_lock), *reading.Tally);
+  return reading;
+}
+
+std::optional<QString> TCityKeeper::WriteOver(const TCityTally& tally)
+{
+  m_writer.Finish();
+  if (const std::optional<QString> problem = WriteCityFile(m_path, CityText(tally))) {
+    return NotSaved(m_path, *problem);
+  }
+  TieTo(m_path, std::move(m_lock), tally);
+  return std::nullopt;
+}
+
+void TCityKeeper::LetGo()
+{
+  TieTo({}, nullptr, m_kept);
+  m_saveFailed = true;
+}
+
 void TCityKeeper::Forget(const TCityTally& start)
 {
   TieTo({}, nullptr, start);
@@ -160,6 +187,8 @@ void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, co
   m_lock = std::move(lock);
   m_kept = kept;
   m_saveFailed = false;
+  m_heldBack = false;
+  m_writer.Expect(CityText(kept));
   if (path != m_path) {
     m_path = path;
     emit FileChanged(m_path);
@@ -168,7 +197,7 @@ void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, co
 
 void TCityKeeper::CityChanged(const TCityTally& tally)
 {
-  if (m_path.isEmpty()) {
+  if (m_path.isEmpty() || m_heldBack) {
     return;
   }
   m_onTheirWay.emplace_back(++m_lastSerial, tally);
@@ -188,13 +217,24 @@ void TCityKeeper::EndNow()
   m_lock.reset();
 }
 
-void TCityKeeper::Written(std::uint64_t serial, const std::optional<QString>& problem)
+void TCityKeeper::Written(std::uint64_t serial, const TCityWriter::TOutcome& outcome)
 {
   // Written before the city was tied to another file, or to none.
-  if (m_onTheirWay.empty() || serial < m_onTheirWay.front().first) {
+  if (m_heldBack || m_onTheirWay.empty() || serial < m_onTheirWay.front().first) {
     return;
   }
-  if (problem) {
+  if (outcome.ChangedOutside) {
+    m_writer.Drop();
+    m_onTheirWay.clear();
+    m_heldBack = true;
+    emit ChangedOutside(
+        QStringLiteral(
+            "Файл города %1 изменила другая программа. Взять город из файла, записать в файл город "
+            "из этого окна или сохранить его в другом месте?")
+            .arg(Quoted(m_path)));
+    return;
+  }
+  if (const std::optional<QString>& problem = outcome.Problem) {
     const QString path = m_path;
     m_writer.Drop();
     TieTo({}, nullptr, m_kept);

@@ -45,6 +45,14 @@ public:
   TCityReading Open(const QString& path, TMissing missing);
   // Writes the record to the file now, and ties the city to it.
   std::optional<QString> SaveAs(const QString& path, const TCityTally& tally);
+  // The city as the file it is tied to holds it now, as another program may
+  // have left it; it goes on from there.
+  TCityReading ReadAgain();
+  // After ChangedOutside: the record written over what another program left.
+  std::optional<QString> WriteOver(const TCityTally& tally);
+  // After ChangedOutside: the city tied to no file, its changes in none, so
+  // that ending the program asks.
+  void LetGo();
   // Ties the city to no file, beginning again from the record.
   void Forget(const TCityTally& start);
   // After every change: on its way to the city's file, if it has one.
@@ -60,11 +68,14 @@ signals:
   void FileChanged(const QString& path);
   // A change could not be written: the city is tied to no file from now on.
   void SaveFailed(const QString& message);
+  // Another program changed the file: nothing is written to it until the
+  // player has chosen between ReadAgain, WriteOver, SaveAs and LetGo.
+  void ChangedOutside(const QString& message);
 
 private:
   std::optional<QString> Lock(const QString& path, std::unique_ptr<QLockFile>& lock) const;
   void TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept);
-  void Written(std::uint64_t serial, const std::optional<QString>& problem);
+  void Written(std::uint64_t serial, const TCityWriter::TOutcome& outcome);
 
   QString m_path;
   std::unique_ptr<QLockFile> m_lock;
@@ -73,6 +84,7 @@ private:
   std::deque<std::pair<std::uint64_t, TCityTally>> m_onTheirWay;
   std::uint64_t m_lastSerial = 0;
   bool m_saveFailed = false;
+  bool m_heldBack = false;
   // Last, so that it has written everything before the lock goes.
   TCityWriter m_writer;
 };

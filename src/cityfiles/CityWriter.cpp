@@ -5,6 +5,8 @@
 
 #include "cityfiles/CityFile.h"
 
+#include <QFileInfo>
+
 TCityWriter::TCityWriter(TWritten written)
     : m_written(std::move(written))
 {}
@@ -34,6 +36,12 @@ void TCityWriter::Write(const QString& path, const QByteArray& text, std::uint64
   m_changed.notify_all();
 }
 
+void TCityWriter::Expect(const QByteArray& text)
+{
+  const std::scoped_lock lock(m_mutex);
+  m_onDisk = text;
+}
+
 void TCityWriter::Drop()
 {
   const std::scoped_lock lock(m_mutex);
@@ -57,10 +65,22 @@ void TCityWriter::Run()
     const TWrite write = std::move(*m_next);
     m_next.reset();
     m_writing = true;
+    const QByteArray onDisk = m_onDisk;
     lock.unlock();
-    const std::optional<QString> problem = WriteCityFile(write.Path, write.Text);
-    m_written(write.Serial, problem);
+    TOutcome outcome;
+    // Compared as cities, so that another program's spacing is no change; a
+    // file deleted meanwhile is written again.
+    const TCityReading now = ReadCityFile(write.Path);
+    if (now.Tally ? CityText(*now.Tally) != onDisk : QFileInfo::exists(write.Path)) {
+      outcome.ChangedOutside = true;
+    } else {
+      outcome.Problem = WriteCityFile(write.Path, write.Text);
+    }
+    m_written(write.Serial, outcome);
     lock.lock();
+    if (!outcome.ChangedOutside && !outcome.Problem) {
+      m_onDisk = write.Text;
+    }
     m_writing = false;
     m_changed.notify_all();
   }

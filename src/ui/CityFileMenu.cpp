@@ -32,6 +32,7 @@ TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& di
   m_openCity = make("OpenCity", "Открыть город…", Qt::CTRL | Qt::Key_O, &TCityFileMenu::OpenCityClicked);
   m_saveCityAs =
       make("SaveCityAs", "Сохранить город как…", Qt::CTRL | Qt::Key_S, &TCityFileMenu::SaveCityAsClicked);
+  connect(&m_keeper, &TCityKeeper::ChangedOutside, this, &TCityFileMenu::FileChangedOutside);
 }
 
 QList<QAction*> TCityFileMenu::Actions() const
@@ -73,15 +74,15 @@ void TCityFileMenu::SaveCityAsClicked()
 
 void TCityFileMenu::Open(const QString& path, TCityKeeper::TMissing missing)
 {
-  // The city that is open already is open as it stands.
-  if (!m_keeper.IsFilePath(path)) {
-    const TCityReading reading = m_keeper.Open(path, missing);
-    if (!reading.Tally) {
-      ShowMessage(reading.Problem);
-      return;
-    }
-    m_city.Start(m_display, *reading.Tally);
+  // The city that is open already is read again, as another program may
+  // have changed its file.
+  const TCityReading reading =
+      m_keeper.IsFilePath(path) ? m_keeper.ReadAgain() : m_keeper.Open(path, missing);
+  if (!reading.Tally) {
+    ShowMessage(reading.Problem);
+    return;
   }
+  m_city.Start(m_display, *reading.Tally);
   m_announcer.Say(QString::fromStdString(CityOpenedUtterance(CityName(path).toStdString())));
 }
 
@@ -97,6 +98,32 @@ bool TCityFileMenu::SaveAs()
   }
   m_announcer.Say(QString::fromStdString(CitySavedUtterance()));
   return true;
+}
+
+void TCityFileMenu::FileChangedOutside(const QString& question)
+{
+  std::optional<QString> problem;
+  switch (AskAboutAChangedFile(question)) {
+  case TChangedFileAnswer::TakeTheFile:
+    if (const TCityReading reading = m_keeper.ReadAgain(); reading.Tally) {
+      m_city.Start(m_display, *reading.Tally);
+    } else {
+      problem = reading.Problem;
+    }
+    break;
+  case TChangedFileAnswer::WriteOver:
+    problem = m_keeper.WriteOver(m_city.Tally());
+    break;
+  case TChangedFileAnswer::SaveElsewhere:
+    if (!SaveAs()) {
+      m_keeper.LetGo();
+    }
+    return;
+  }
+  if (problem) {
+    ShowMessage(*problem);
+    m_keeper.LetGo();
+  }
 }
 
 bool TCityFileMenu::ReadyToEnd()

@@ -36,6 +36,7 @@ public:
 
 private slots:
   void NewCityClicked();
+  void FileChangedOutside(const QString& question);
   void OpenCityClicked();
   void SaveCityAsClicked();
 

@@ -104,3 +104,18 @@ TSaveAnswer AskWhetherToSave(const QString& question)
   }
   return box.clickedButton() == discard ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
 }
+
+TChangedFileAnswer AskAboutAChangedFile(const QString& question)
+{
+  TProgramBox box(question, QApplication::activeWindow());
+  QPushButton* take = box.AddPlainButton("Взять из файла", QMessageBox::DestructiveRole);
+  QPushButton* writeOver = box.AddPlainButton("Записать этот", QMessageBox::DestructiveRole);
+  QPushButton* elsewhere = box.AddPlainButton("Сохранить как…", QMessageBox::AcceptRole);
+  box.setDefaultButton(elsewhere);
+  box.setEscapeButton(elsewhere);
+  box.exec();
+  if (box.clickedButton() == take) {
+    return TChangedFileAnswer::TakeTheFile;
+  }
+  return box.clickedButton() == writeOver ? TChangedFileAnswer::WriteOver : TChangedFileAnswer::SaveElsewhere;
+}

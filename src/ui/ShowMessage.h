@@ -14,3 +14,10 @@ enum class TSaveAnswer { Save, Discard, Cancel };
 // Asks in a box of the same kind whether to save what is in no file yet;
 // Escape and the title bar's close button cancel.
 TSaveAnswer AskWhetherToSave(const QString& question);
+
+enum class TChangedFileAnswer { TakeTheFile, WriteOver, SaveElsewhere };
+
+// Asks in a box of the same kind what becomes of a city whose file another
+// program changed; Escape and the close button save elsewhere, which loses
+// nothing.
+TChangedFileAnswer AskAboutAChangedFile(const QString& question);

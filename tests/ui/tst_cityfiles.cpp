@@ -10,9 +10,11 @@
 #include "WhenBoxShows.h"
 #include "WhenFileDialogShows.h"
 #include "cityfiles/CityFile.h"
+#include "cityfiles/CityFormat.h"
 #include "support/CityExamples.h"
 #include "ui/MainWindowLayout.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -38,6 +40,8 @@ private slots:
   void failedSaveSaysSoAndKeepsTheCity();
   void exitAfterAFailedSaveAsks_data();
   void exitAfterAFailedSaveAsks();
+  void anotherProgramsChangeIsNeverOverwritten_data();
+  void anotherProgramsChangeIsNeverOverwritten();
 };
 
 namespace {
@@ -363,6 +367,70 @@ void TestCityFiles::exitAfterAFailedSaveAsks()
   QCOMPARE(question, "Последние изменения города не попали в его файл. Сохранить город в другом месте?");
   QCOMPARE(program.MForm().isVisible(), !ends);
   QCOMPARE(QFile::exists(elsewhere), ends);
+}
+
+// Another program (an editor, a sync tool) writes the city's file while the
+// program has it open: the next click is not written over it, the player is
+// asked, and each answer loses nothing the player did not choose to lose.
+// Ctrl+O of the open city reads the file again.
+void TestCityFiles::anotherProgramsChangeIsNeverOverwritten_data()
+{
+  QTest::addColumn<QString>("answer");  // a button's caption, "" for Return
+  QTest::addColumn<int>("shownAfter");  // villages the window shows then
+  QTest::addColumn<int>("inFile");      // villages the city's file holds then
+  QTest::addColumn<int>("elsewhere");   // villages saved elsewhere, -1 for none
+  QTest::newRow("Return: this city saved elsewhere, the other left alone") << "" << 2 << 3 << 2;
+  QTest::newRow("the file's city taken") << "Взять из файла" << 3 << 3 << -1;
+  QTest::newRow("this city written over it") << "Записать этот" << 2 << 2 << -1;
+  QTest::newRow("Ctrl+O of the open city reads it again") << "Ctrl+O" << 3 << 3 << -1;
+}
+
+void TestCityFiles::anotherProgramsChangeIsNeverOverwritten()
+{
+  QFETCH(QString, answer);
+  QFETCH(int, shownAfter);
+  QFETCH(int, inFile);
+  QFETCH(int, elsewhere);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Ромашка.zorbelcity");
+  const QString other = folder.filePath("Копия.zorbelcity");
+  ProgramUnderTest program;
+  program.windows->OpenCityAtStart(path);
+  program.Click("Button8");
+  QTRY_COMPARE(InFile(path), WithVillages(1));
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3))));
+
+  if (answer == "Ctrl+O") {
+    WhenFileDialogShows open(QFileDialog::AcceptOpen, path);
+    Press(&program.MForm(), Qt::CTRL | Qt::Key_O);
+    QVERIFY(open.answered);
+  } else {
+    QString question;
+    WhenFileDialogShows save(QFileDialog::AcceptSave, other);
+    WhenBoxShows asked(
+        [&](QMessageBox& box) {
+          question = box.text();
+          for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == answer) {
+              button->click();
+            }
+          }
+        },
+        answer.isEmpty() ? Qt::Key_Return : Qt::Key_Shift);
+    program.Click("Button8");
+    QTRY_VERIFY(asked.looked);
+    QCOMPARE(question, "Файл города " + Quoted(path) +
+                           " изменила другая программа. Взять город из файла, записать в файл город из этого "
+                           "окна или сохранить его в другом месте?");
+  }
+  QTRY_COMPARE(program.LabelText("Label12"), QString::number(shownAfter));
+  QCOMPARE(InFile(path), WithVillages(inFile));
+  QCOMPARE(InFile(other), elsewhere < 0 ? std::nullopt : std::optional(WithVillages(elsewhere)));
+  // The city goes on in the file it is tied to now, with the next click.
+  TCityTally reset;
+  reset.GreyProductivity = ResetGreyProductivity;
+  program.Click("Button9");
+  QTRY_COMPARE(InFile(elsewhere < 0 ? path : other), std::optional(reset));
 }
 
 // Qt's own file dialog, which the test can answer; the platform's, which the
