@@ -8,7 +8,10 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -35,6 +38,18 @@ TOrderlyEnd::TOrderlyEnd(TCityKeeper& keeper)
 
 TOrderlyEnd::~TOrderlyEnd()
 {
-  // From here on the keeper ends as the program's own objects do.
-  Kept = nullptr;
+  // The rest of the way out has nothing left to write.
+  FinishTheKeeper();
+}
+
+void EndInAFewSecondsAtMost()
+{
+  static std::once_flag started;
+  std::call_once(started, [] {
+    std::thread([] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      FinishTheKeeper();
+      std::_Exit(EXIT_SUCCESS);
+    }).detach();
+  });
 }

@@ -25,3 +25,8 @@ public:
 // the program to end, and finishes the keeper where the system ends the
 // program as soon as it has been told.
 void AskToQuitOnTheSystemsRequest(TCityKeeper& keeper);
+
+// Once the system has asked the program to end: should the way out hang,
+// as a display server on a busy machine can hold it up, the keeper is
+// finished and the program ends a few seconds later all the same.
+void EndInAFewSecondsAtMost();

@@ -32,6 +32,7 @@ void AskToQuitOnTheSystemsRequest(TCityKeeper& /*keeper*/)
   QObject::connect(notifier, &QSocketNotifier::activated, [] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(SignalledEnd[1], &byte, 1);
+    EndInAFewSecondsAtMost();
     // What the player did just before the signal is handled first.
     QCoreApplication::processEvents();
     QCoreApplication::quit();
