@@ -6,8 +6,11 @@
 #include "cityfiles/CityFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSysInfo>
 
 namespace {
 
@@ -32,10 +35,14 @@ QString NotSaved(const QString& path, const QString& problem)
       .arg(Quoted(path), Reason(problem));
 }
 
-// Beside the city, hidden where a leading dot hides a file.
+// Beside the city, hidden where a leading dot hides a file; beside the file
+// itself whatever link leads there, so that two programs meet at one lock,
+// where its folder takes one.
 QString LockPath(const QString& path)
 {
-  const QFileInfo city(path);
+  const QFileInfo named(path);
+  const QFileInfo target(named.canonicalFilePath());
+  const QFileInfo& city = named.exists() && QFileInfo(target.absolutePath()).isWritable() ? target : named;
   return city.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(city.fileName()));
 }
 
@@ -103,6 +110,42 @@ std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QL
   default:
     return QStringLiteral("не удалось создать файл блокировки %1").arg(Quoted(LockPath(path)));
   }
+}
+
+std::optional<QString> TCityKeeper::LockLeftElsewhere(const QString& path) const
+{
+  QLockFile lock(LockPath(path));
+  lock.setStaleLockTime(0);
+  if (lock.tryLock(0)) {
+    lock.unlock();
+    return std::nullopt;
+  }
+  if (lock.error() != QLockFile::LockFailedError) {
+    return std::nullopt;
+  }
+  qint64 pid = 0;
+  QString host;
+  QString program;
+  const QDateTime since = QFileInfo(LockPath(path)).lastModified();
+  if (!lock.getLockInfo(&pid, &host, &program)) {
+    return QStringLiteral("Город в файле %1 закрыт блокировкой %2, которую не прочесть (с %3).")
+        .arg(Quoted(path), Quoted(LockPath(path)), QLocale().toString(since, QLocale::ShortFormat));
+  }
+  // A copy running on this computer holds its city for real.
+  if (host == QSysInfo::machineHostName()) {
+    return std::nullopt;
+  }
+  return QStringLiteral(
+             "Город в файле %1 открыт в копии программы на компьютере «%2» (процесс %3, с %4), или "
+             "та копия закончилась, не сняв блокировку.")
+      .arg(Quoted(path), host)
+      .arg(pid)
+      .arg(QLocale().toString(since, QLocale::ShortFormat));
+}
+
+void TCityKeeper::TakeOverLock(const QString& path)
+{
+  QLockFile(LockPath(path)).removeStaleLockFile();
 }
 
 TCityReading TCityKeeper::Open(const QString& path, TMissing missing)

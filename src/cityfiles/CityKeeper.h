@@ -38,6 +38,13 @@ public:
   // Whether it holds such changes because its file could not be written.
   [[nodiscard]] bool LostItsFile(const TCityTally& tally) const;
 
+  // What to ask the player before the city can be opened: its lock is
+  // another computer's (a folder shared with it) or cannot be read, so that
+  // only the player can tell whether another copy still has the city.
+  [[nodiscard]] std::optional<QString> LockLeftElsewhere(const QString& path) const;
+  // Once the player has said so: the lock goes, whoever left it.
+  static void TakeOverLock(const QString& path);
+
   enum class TMissing { Refused, StartsEmpty };
   // Ties the city to the file and gives its record, or an empty one for a
   // missing file when asked to, written there at once. On a problem, the

@@ -76,8 +76,17 @@ void TCityFileMenu::Open(const QString& path, TCityKeeper::TMissing missing)
 {
   // The city that is open already is read again, as another program may
   // have changed its file.
-  const TCityReading reading =
-      m_keeper.IsFilePath(path) ? m_keeper.ReadAgain() : m_keeper.Open(path, missing);
+  const bool isOpen = m_keeper.IsFilePath(path);
+  if (!isOpen) {
+    if (const std::optional<QString> lock = m_keeper.LockLeftElsewhere(path)) {
+      if (!AskToGoOn(*lock + " Открыть город здесь? Если та копия ещё работает, её изменения будут потеряны.",
+                     "Открыть здесь")) {
+        return;
+      }
+      TCityKeeper::TakeOverLock(path);
+    }
+  }
+  const TCityReading reading = isOpen ? m_keeper.ReadAgain() : m_keeper.Open(path, missing);
   if (!reading.Tally) {
     ShowMessage(reading.Problem);
     return;

@@ -119,3 +119,14 @@ TChangedFileAnswer AskAboutAChangedFile(const QString& question)
   }
   return box.clickedButton() == writeOver ? TChangedFileAnswer::WriteOver : TChangedFileAnswer::SaveElsewhere;
 }
+
+bool AskToGoOn(const QString& question, const QString& goOn)
+{
+  TProgramBox box(question, QApplication::activeWindow());
+  QPushButton* yes = box.AddPlainButton(goOn, QMessageBox::AcceptRole);
+  QPushButton* cancel = box.AddPlainButton("Отмена", QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == yes;
+}

@@ -15,6 +15,10 @@ enum class TSaveAnswer { Save, Discard, Cancel };
 // Escape and the title bar's close button cancel.
 TSaveAnswer AskWhetherToSave(const QString& question);
 
+// Asks in a box of the same kind whether to go on: the caption of the button
+// that does, and "Отмена", which Escape presses.
+bool AskToGoOn(const QString& question, const QString& goOn);
+
 enum class TChangedFileAnswer { TakeTheFile, WriteOver, SaveElsewhere };
 
 // Asks in a box of the same kind what becomes of a city whose file another

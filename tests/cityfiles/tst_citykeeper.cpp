@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,9 @@ private slots:
   void unopenableFilesChangeNothing_data();
   void unopenableFilesChangeNothing();
   void anotherProgramHoldsItsCity();
+  void locksLeftElsewhereCanBeTakenOver_data();
+  void locksLeftElsewhereCanBeTakenOver();
+  void aLinkLeadsToTheSameLock();
   void fullDiskIsReportedAtOnce();
   void powerCutKeepsTheLastChange();
   void leftoversOlderThanTheCityGo();
@@ -163,6 +167,63 @@ void TestCityKeeper::anotherProgramHoldsItsCity()
   reading = keeper.Open(path, TCityKeeper::TMissing::Refused);
   QVERIFY2(reading.Tally, qPrintable(reading.Problem));
   QCOMPARE(keeper.FilePath(), path);
+}
+
+// A lock that only the player can judge (another computer's, in a folder
+// shared with it, or one that cannot be read) is told of with what it says
+// and can be taken over; a lock whose process is gone goes by itself.
+void TestCityKeeper::locksLeftElsewhereCanBeTakenOver_data()
+{
+  QTest::addColumn<QByteArray>("lock");
+  QTest::addColumn<QString>("told");  // empty: nothing to ask
+  QTest::newRow("another computer's") << QByteArray("4242\nZorbelCounter\nдругой-компьютер\n")
+                                      << "на компьютере «другой-компьютер» (процесс 4242, с ";
+  QTest::newRow("garbled") << QByteArray("\x01\x02 not a lock") << "закрыт блокировкой «";
+  QTest::newRow("empty") << QByteArray() << "закрыт блокировкой «";
+  QTest::newRow("this computer's, its process gone")
+      << QByteArray("2147483646\nZorbelCounter\n" + QSysInfo::machineHostName().toUtf8() + "\n") << "";
+}
+
+void TestCityKeeper::locksLeftElsewhereCanBeTakenOver()
+{
+  QFETCH(QByteArray, lock);
+  QFETCH(QString, told);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("город.zorbelcity");
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(2))));
+  QFile lockFile(folder.filePath(".город.zorbelcity.lock"));
+  QVERIFY(lockFile.open(QIODevice::WriteOnly) && lockFile.write(lock) == lock.size());
+  lockFile.close();
+
+  TCityKeeper keeper;
+  const std::optional<QString> asked = keeper.LockLeftElsewhere(path);
+  QCOMPARE(asked.has_value(), !told.isEmpty());
+  if (asked) {
+    QVERIFY2(asked->contains(told), qPrintable(*asked));
+    QVERIFY(!keeper.Open(path, TCityKeeper::TMissing::Refused).Tally);
+    TCityKeeper::TakeOverLock(path);
+  }
+  const TCityReading reading = keeper.Open(path, TCityKeeper::TMissing::Refused);
+  QVERIFY2(reading.Tally, qPrintable(reading.Problem));
+  QCOMPARE(*reading.Tally, WithVillages(2));
+}
+
+// A second program reaches the city through a link to its file: the lock is
+// the same, beside the file itself.
+void TestCityKeeper::aLinkLeadsToTheSameLock()
+{
+  QTemporaryDir folder;
+  const QString path = folder.filePath("город.zorbelcity");
+  QVERIFY(QDir(folder.path()).mkdir("links"));
+  const QString link = folder.filePath("links/ярлык.zorbelcity");
+  QVERIFY(QFile::link(path, link));
+  TCityKeeper first;
+  QVERIFY(first.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
+  TCityKeeper second;
+  const TCityReading reading = second.Open(link, TCityKeeper::TMissing::Refused);
+  QVERIFY(!reading.Tally);
+  QVERIFY2(reading.Problem.contains("он уже открыт в другой копии программы"), qPrintable(reading.Problem));
+  QVERIFY(!QFileInfo::exists(folder.filePath("links/.ярлык.zorbelcity.lock")));
 }
 
 // Run in a mount namespace of its own (ZORBEL_PRIVATE_MOUNTS), so that the

@@ -40,6 +40,8 @@ private slots:
   void failedSaveSaysSoAndKeepsTheCity();
   void exitAfterAFailedSaveAsks_data();
   void exitAfterAFailedSaveAsks();
+  void anotherComputersLockIsAskedAbout_data();
+  void anotherComputersLockIsAskedAbout();
   void anotherProgramsChangeIsNeverOverwritten_data();
   void anotherProgramsChangeIsNeverOverwritten();
 };
@@ -367,6 +369,51 @@ void TestCityFiles::exitAfterAFailedSaveAsks()
   QCOMPARE(question, "Последние изменения города не попали в его файл. Сохранить город в другом месте?");
   QCOMPARE(program.MForm().isVisible(), !ends);
   QCOMPARE(QFile::exists(elsewhere), ends);
+}
+
+// A city whose lock another computer left, in a folder shared with it: the
+// player is told whose it is and may open the city here all the same.
+void TestCityFiles::anotherComputersLockIsAskedAbout_data()
+{
+  QTest::addColumn<bool>("openHere");
+  QTest::newRow("Отмена, the default: nothing opened") << false;
+  QTest::newRow("Открыть здесь: the city opened, the lock its own") << true;
+}
+
+void TestCityFiles::anotherComputersLockIsAskedAbout()
+{
+  QFETCH(bool, openHere);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Ромашка.zorbelcity");
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3))));
+  QFile lock(folder.filePath(".Ромашка.zorbelcity.lock"));
+  QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("4242\nZorbelCounter\nноутбук\n") > 0);
+  lock.close();
+  ProgramUnderTest program;
+
+  QString question;
+  {
+    WhenFileDialogShows open(QFileDialog::AcceptOpen, path);
+    WhenBoxShows asked(
+        [&](QMessageBox& box) {
+          question = box.text();
+          for (QAbstractButton* button : box.buttons()) {
+            if (openHere && button->text() == "Открыть здесь") {
+              button->click();
+            }
+          }
+        },
+        openHere ? Qt::Key_Shift : Qt::Key_Return);
+    Press(&program.MForm(), Qt::CTRL | Qt::Key_O);
+    QTRY_VERIFY(asked.looked);
+  }
+  QVERIFY2(question.startsWith("Город в файле " + Quoted(path) +
+                               " открыт в копии программы на компьютере «ноутбук» "
+                               "(процесс 4242, с "),
+           qPrintable(question));
+  QVERIFY(question.endsWith("Открыть город здесь? Если та копия ещё работает, её изменения будут потеряны."));
+  QTRY_COMPARE(program.LabelText("Label12"), openHere ? "3" : "0");
+  QCOMPARE(program.MForm().windowTitle(), openHere ? "Ромашка — " + DesignedTitle : DesignedTitle);
 }
 
 // Another program (an editor, a sync tool) writes the city's file while the
