@@ -131,8 +131,9 @@ std::optional<QString> TCityKeeper::LockLeftElsewhere(const QString& path) const
     return QStringLiteral("Город в файле %1 закрыт блокировкой %2, которую не прочесть (с %3).")
         .arg(Quoted(path), Quoted(LockPath(path)), QLocale().toString(since, QLocale::ShortFormat));
   }
-  // A copy running on this computer holds its city for real.
-  if (host == QSysInfo::machineHostName()) {
+  // A copy running on this computer holds its city for real. (Windows names
+  // the computer in capitals in the lock, in small letters to QSysInfo.)
+  if (host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0) {
     return std::nullopt;
   }
   return QStringLiteral(
