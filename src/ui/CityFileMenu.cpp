@@ -139,29 +139,25 @@ bool TCityFileMenu::ReadyToEnd()
 {
   // A slow last write ends first, and a failure is told of.
   m_keeper.Settle();
-  if (!m_keeper.LostItsFile(m_city.Tally())) {
-    return true;
-  }
-  switch (
-      AskWhetherToSave("Последние изменения города не попали в его файл. Сохранить город в другом месте?")) {
-  case TSaveAnswer::Save:
-    return SaveAs();
-  case TSaveAnswer::Discard:
-    return true;
-  case TSaveAnswer::Cancel:
-    break;
-  }
-  return false;
+  return AskedAboutUnsaved(
+      m_keeper.LostItsFile(m_city.Tally()),
+      "Последние изменения города не попали в его файл. Сохранить город в другом месте?");
 }
 
 bool TCityFileMenu::ChangesSettled()
 {
   // A last change that did not reach the file is told of, and then asked about.
   m_keeper.Settle();
-  if (!m_keeper.HasUnsavedChanges(m_city.Tally())) {
+  return AskedAboutUnsaved(m_keeper.HasUnsavedChanges(m_city.Tally()),
+                           "В городе есть изменения, которых нет ни в одном файле. Сохранить их?");
+}
+
+bool TCityFileMenu::AskedAboutUnsaved(bool unsaved, const QString& question)
+{
+  if (!unsaved) {
     return true;
   }
-  switch (AskWhetherToSave("В городе есть изменения, которых нет ни в одном файле. Сохранить их?")) {
+  switch (AskWhetherToSave(question)) {
   case TSaveAnswer::Save:
     return SaveAs();
   case TSaveAnswer::Discard:

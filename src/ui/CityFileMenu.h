@@ -45,6 +45,7 @@ private:
   bool SaveAs();
   // Whether to go on: the player saved the changes, let them go, or had none.
   bool ChangesSettled();
+  bool AskedAboutUnsaved(bool unsaved, const QString& question);
   QString ChooseFile(bool toSave);
 
   TCity& m_city;
