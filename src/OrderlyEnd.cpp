@@ -17,29 +17,29 @@ namespace {
 
 std::atomic<TCityKeeper*> Kept = nullptr;
 
-// Qt ends the program with exit() when the X11 connection breaks, without
-// returning from its event loop.
-void FinishTheKeeper()
+}  // namespace
+
+void FinishTheKeeperNow()
 {
   if (TCityKeeper* keeper = Kept.exchange(nullptr)) {
     keeper->EndNow();
   }
 }
 
-}  // namespace
-
 TOrderlyEnd::TOrderlyEnd(TCityKeeper& keeper)
 {
   Kept = &keeper;
-  static const bool registered = std::atexit(FinishTheKeeper) == 0;
+  // Qt ends the program with exit() when the X11 connection breaks, without
+  // returning from its event loop.
+  static const bool registered = std::atexit(FinishTheKeeperNow) == 0;
   Q_UNUSED(registered);
-  AskToQuitOnTheSystemsRequest(keeper);
+  AskToQuitOnTheSystemsRequest();
 }
 
 TOrderlyEnd::~TOrderlyEnd()
 {
   // The rest of the way out has nothing left to write.
-  FinishTheKeeper();
+  FinishTheKeeperNow();
 }
 
 void EndInAFewSecondsAtMost()
@@ -48,7 +48,7 @@ void EndInAFewSecondsAtMost()
   std::call_once(started, [] {
     std::thread([] {
       std::this_thread::sleep_for(std::chrono::seconds(3));
-      FinishTheKeeper();
+      FinishTheKeeperNow();
       std::_Exit(EXIT_SUCCESS);
     }).detach();
   });

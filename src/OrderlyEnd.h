@@ -24,7 +24,11 @@ public:
 // The platform's part: asks the application to quit when the system asks
 // the program to end, and finishes the keeper where the system ends the
 // program as soon as it has been told.
-void AskToQuitOnTheSystemsRequest(TCityKeeper& keeper);
+void AskToQuitOnTheSystemsRequest();
+
+// The city's last change written and its lock freed, while the orderly end
+// guards the keeper; nothing after.
+void FinishTheKeeperNow();
 
 // Once the system has asked the program to end: should the way out hang,
 // as a display server on a busy machine can hold it up, the keeper is

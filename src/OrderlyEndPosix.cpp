@@ -23,7 +23,7 @@ void Signalled(int /*signal*/)
 
 }  // namespace
 
-void AskToQuitOnTheSystemsRequest(TCityKeeper& /*keeper*/)
+void AskToQuitOnTheSystemsRequest()
 {
   if (SignalledEnd[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalledEnd) != 0) {
     return;

@@ -3,16 +3,12 @@
 
 #include "OrderlyEnd.h"
 
-#include "cityfiles/CityKeeper.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
 #include <windows.h>
 
 namespace {
-
-TCityKeeper* Keeper = nullptr;
 
 // Windows ends the program as soon as it has answered WM_ENDSESSION, with no
 // event loop to return from: the keeper finishes while it answers.
@@ -21,8 +17,8 @@ public:
   bool nativeEventFilter(const QByteArray& /*eventType*/, void* message, qintptr* /*result*/) override
   {
     const auto* windowsMessage = static_cast<const MSG*>(message);
-    if (windowsMessage->message == WM_ENDSESSION && windowsMessage->wParam == TRUE && Keeper != nullptr) {
-      Keeper->EndNow();
+    if (windowsMessage->message == WM_ENDSESSION && windowsMessage->wParam == TRUE) {
+      FinishTheKeeperNow();
     }
     return false;
   }
@@ -34,17 +30,16 @@ BOOL WINAPI ConsoleEnds(DWORD event)
 {
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-  } else if (Keeper != nullptr) {
-    Keeper->EndNow();
+  } else {
+    FinishTheKeeperNow();
   }
   return TRUE;
 }
 
 }  // namespace
 
-void AskToQuitOnTheSystemsRequest(TCityKeeper& keeper)
+void AskToQuitOnTheSystemsRequest()
 {
-  Keeper = &keeper;
   static TSessionEnd sessionEnd;
   QCoreApplication::instance()->installNativeEventFilter(&sessionEnd);
   SetConsoleCtrlHandler(ConsoleEnds, TRUE);
