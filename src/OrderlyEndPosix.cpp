@@ -37,7 +37,7 @@ void AskToQuitOnTheSystemsRequest()
     QCoreApplication::processEvents();
     QCoreApplication::quit();
   });
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = Signalled;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

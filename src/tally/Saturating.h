@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <limits>
 
-inline constexpr std::int32_t Saturated(std::int64_t value)
+constexpr std::int32_t Saturated(std::int64_t value)
 {
   constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(value < lowest ? lowest : (value > highest ? highest : value));
 }
 
-inline constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int32_t delta)
+constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int32_t delta)
 {
   return Saturated(std::int64_t{value} + delta);
 }
