@@ -15,6 +15,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -90,43 +92,51 @@ void ShowMessage(const QString& text)
   box.exec();
 }
 
-TSaveAnswer AskWhetherToSave(const QString& question)
+namespace {
+
+struct TAnswer {
+  QString Caption;
+  QMessageBox::ButtonRole Role;
+};
+
+// Which of the answers the player gave, by its place among them; Escape and
+// the title bar's close button give the escape answer.
+std::size_t Asked(const QString& question, std::initializer_list<TAnswer> answers, std::size_t defaultAnswer,
+                  std::size_t escapeAnswer)
 {
   TProgramBox box(question, QApplication::activeWindow());
-  QPushButton* save = box.AddPlainButton("Сохранить", QMessageBox::AcceptRole);
-  QPushButton* discard = box.AddPlainButton("Не сохранять", QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.AddPlainButton("Отмена", QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == save) {
-    return TSaveAnswer::Save;
+  std::vector<QPushButton*> buttons;
+  for (const TAnswer& answer : answers) {
+    buttons.push_back(box.AddPlainButton(answer.Caption, answer.Role));
   }
-  return box.clickedButton() == discard ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
+  box.setDefaultButton(buttons.at(defaultAnswer));
+  box.setEscapeButton(buttons.at(escapeAnswer));
+  box.exec();
+  const auto clicked = std::ranges::find(buttons, box.clickedButton());
+  return clicked == buttons.end() ? escapeAnswer : static_cast<std::size_t>(clicked - buttons.begin());
 }
 
-TChangedFileAnswer AskAboutAChangedFile(const QString& question)
+}  // namespace
+
+TSaveAnswer AskWhetherToSave(const QString& question)
 {
-  TProgramBox box(question, QApplication::activeWindow());
-  QPushButton* take = box.AddPlainButton("Взять из файла", QMessageBox::DestructiveRole);
-  QPushButton* writeOver = box.AddPlainButton("Записать этот", QMessageBox::DestructiveRole);
-  QPushButton* elsewhere = box.AddPlainButton("Сохранить как…", QMessageBox::AcceptRole);
-  box.setDefaultButton(elsewhere);
-  box.setEscapeButton(elsewhere);
-  box.exec();
-  if (box.clickedButton() == take) {
-    return TChangedFileAnswer::TakeTheFile;
-  }
-  return box.clickedButton() == writeOver ? TChangedFileAnswer::WriteOver : TChangedFileAnswer::SaveElsewhere;
+  return static_cast<TSaveAnswer>(Asked(question,
+                                        {{"Сохранить", QMessageBox::AcceptRole},
+                                         {"Не сохранять", QMessageBox::DestructiveRole},
+                                         {"Отмена", QMessageBox::RejectRole}},
+                                        0, 2));
 }
 
 bool AskToGoOn(const QString& question, const QString& goOn)
 {
-  TProgramBox box(question, QApplication::activeWindow());
-  QPushButton* yes = box.AddPlainButton(goOn, QMessageBox::AcceptRole);
-  QPushButton* cancel = box.AddPlainButton("Отмена", QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.exec();
-  return box.clickedButton() == yes;
+  return Asked(question, {{goOn, QMessageBox::AcceptRole}, {"Отмена", QMessageBox::RejectRole}}, 1, 1) == 0;
+}
+
+TChangedFileAnswer AskAboutAChangedFile(const QString& question)
+{
+  return static_cast<TChangedFileAnswer>(Asked(question,
+                                               {{"Взять из файла", QMessageBox::DestructiveRole},
+                                                {"Записать этот", QMessageBox::DestructiveRole},
+                                                {"Сохранить как…", QMessageBox::AcceptRole}},
+                                               2, 2));
 }

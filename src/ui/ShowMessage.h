@@ -9,6 +9,7 @@
 // application's title, and returns once the box is closed.
 void ShowMessage(const QString& text);
 
+// In the order of the box's buttons.
 enum class TSaveAnswer { Save, Discard, Cancel };
 
 // Asks in a box of the same kind whether to save what is in no file yet;
@@ -19,6 +20,7 @@ TSaveAnswer AskWhetherToSave(const QString& question);
 // that does, and "Отмена", which Escape presses.
 bool AskToGoOn(const QString& question, const QString& goOn);
 
+// In the order of the box's buttons.
 enum class TChangedFileAnswer { TakeTheFile, WriteOver, SaveElsewhere };
 
 // Asks in a box of the same kind what becomes of a city whose file another
