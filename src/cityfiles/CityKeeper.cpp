@@ -114,7 +114,8 @@ std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QL
 
 std::optional<QString> TCityKeeper::LockLeftElsewhere(const QString& path) const
 {
-  QLockFile lock(LockPath(path));
+  const QString lockPath = LockPath(path);
+  QLockFile lock(lockPath);
   lock.setStaleLockTime(0);
   if (lock.tryLock(0)) {
     lock.unlock();
@@ -126,10 +127,10 @@ std::optional<QString> TCityKeeper::LockLeftElsewhere(const QString& path) const
   qint64 pid = 0;
   QString host;
   QString program;
-  const QDateTime since = QFileInfo(LockPath(path)).lastModified();
+  const QDateTime since = QFileInfo(lockPath).lastModified();
   if (!lock.getLockInfo(&pid, &host, &program)) {
     return QStringLiteral("Город в файле %1 закрыт блокировкой %2, которую не прочесть (с %3).")
-        .arg(Quoted(path), Quoted(LockPath(path)), QLocale().toString(since, QLocale::ShortFormat));
+        .arg(Quoted(path), Quoted(lockPath), QLocale().toString(since, QLocale::ShortFormat));
   }
   // A copy running on this computer holds its city for real. (Windows names
   // the computer in capitals in the lock, in small letters to QSysInfo.)
