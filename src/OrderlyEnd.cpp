@@ -5,10 +5,12 @@
 
 #include "cityfiles/CityKeeper.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -21,8 +23,17 @@ std::atomic<TCityKeeper*> Kept = nullptr;
 
 void FinishTheKeeperNow()
 {
-  if (TCityKeeper* keeper = Kept.exchange(nullptr)) {
-    keeper->EndNow();
+  TCityKeeper* keeper = Kept.exchange(nullptr);
+  if (keeper == nullptr) {
+    return;
+  }
+  // No window is left to tell it in.
+  if (const std::optional<QString> problem = keeper->EndNow()) {
+    std::fputs(QStringLiteral("%1: %2\n")
+                   .arg(QCoreApplication::applicationName(), *problem)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
   }
 }
 

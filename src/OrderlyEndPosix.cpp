@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,9 +34,11 @@ void AskToQuitOnTheSystemsRequest()
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(SignalledEnd[1], &byte, 1);
     EndInAFewSecondsAtMost();
-    // What the player did just before the signal is handled first.
+    // What the player did just before the signal is handled first. Every
+    // event loop ends, an open question's too, without closing a window:
+    // closing one could ask something that nobody is there to answer.
     QCoreApplication::processEvents();
-    QCoreApplication::quit();
+    QCoreApplication::exit(EXIT_SUCCESS);
   });
   struct sigaction action = {};
   action.sa_handler = Signalled;

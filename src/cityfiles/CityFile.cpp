@@ -52,6 +52,30 @@ std::optional<QString> WhyNoCityFileCanBeThere(const QFileInfo& file)
   if (!QFileInfo(file.absolutePath()).isDir()) {
     return QStringLiteral("папки %1 нет").arg(Quoted(file.absolutePath()));
   }
+  // What the system gave for a name it holds in another encoding: a file of
+  // that name would be another file.
+  if (file.fileName().contains(QChar::ReplacementCharacter) && !file.exists()) {
+    return QStringLiteral("в имени файла есть знаки, которых нет в кодировке системы; переименуйте файл");
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> WhyNoCityCanBeKeptThere(const QFileInfo& file)
+{
+  if (file.exists() && !file.isWritable()) {
+    return QStringLiteral("файл только для чтения, а город записывается в него после каждого изменения");
+  }
+  const std::optional<TReplaceObstacle> obstacle = ObstacleToReplacing(file.filePath());
+  if (obstacle == TReplaceObstacle::NameTooLong) {
+    return QStringLiteral(
+        "имя файла слишком длинное: рядом с городом программа пишет файлы с именами длиннее "
+        "этого, а папка их не примет; сократите имя");
+  }
+  if (obstacle == TReplaceObstacle::OtherNames) {
+    return QStringLiteral(
+        "у файла есть и другие имена (жёсткие ссылки), а запись города оставила бы под ними "
+        "старый город; откройте его копию");
+  }
   return std::nullopt;
 }
 

@@ -15,8 +15,13 @@
 TCityReading ReadCityFile(const QString& path);
 
 // Why no city's file can be at that place, to be read or begun: a link to
-// nothing or in a loop, or a folder that is not there.
+// nothing or in a loop, a folder that is not there, or a name that the
+// system could not give as it is.
 std::optional<QString> WhyNoCityFileCanBeThere(const QFileInfo& file);
+
+// Why a city could not be written back there after every change: the file
+// is read-only, its name is too long, or it has other names.
+std::optional<QString> WhyNoCityCanBeKeptThere(const QFileInfo& file);
 
 // What went wrong, or nothing once the text is on the disk under that name;
 // a rename that another program holds up is tried again for a moment.

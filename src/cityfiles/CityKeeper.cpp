@@ -4,6 +4,7 @@
 #include "cityfiles/CityKeeper.h"
 
 #include "cityfiles/CityFile.h"
+#include "cityfiles/HiddenFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,8 +36,8 @@ QString NotSaved(const QString& path, const QString& problem)
       .arg(Quoted(path), Reason(problem));
 }
 
-// Beside the city, hidden where a leading dot hides a file; beside the file
-// itself whatever link leads there, so that two programs meet at one lock,
+// Beside the city and hidden (the leading dot is Linux's way); beside the
+// file itself whatever link leads there, so that two programs meet at one lock,
 // where its folder takes one.
 QString LockPath(const QString& path)
 {
@@ -96,6 +97,7 @@ std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QL
   // taken over.
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
+    HideFile(LockPath(path));
     return std::nullopt;
   }
   qint64 pid = 0;
@@ -110,6 +112,19 @@ std::optional<QString> TCityKeeper::Lock(const QString& path, std::unique_ptr<QL
   default:
     return QStringLiteral("не удалось создать файл блокировки %1").arg(Quoted(LockPath(path)));
   }
+}
+
+std::optional<QString> TCityKeeper::WhyItCannotBeOpened(const QString& path,
+                                                        std::unique_ptr<QLockFile>& lock) const
+{
+  const QFileInfo file(path);
+  if (std::optional<QString> problem = WhyNoCityFileCanBeThere(file)) {
+    return problem;
+  }
+  if (std::optional<QString> problem = WhyNoCityCanBeKeptThere(file)) {
+    return problem;
+  }
+  return Lock(path, lock);
 }
 
 std::optional<QString> TCityKeeper::LockLeftElsewhere(const QString& path) const
@@ -152,11 +167,8 @@ void TCityKeeper::TakeOverLock(const QString& path)
 
 TCityReading TCityKeeper::Open(const QString& path, TMissing missing)
 {
-  if (const std::optional<QString> problem = WhyNoCityFileCanBeThere(QFileInfo(path))) {
-    return {std::nullopt, NotOpened(path, *problem)};
-  }
   std::unique_ptr<QLockFile> lock;
-  if (const std::optional<QString> problem = Lock(path, lock)) {
+  if (const std::optional<QString> problem = WhyItCannotBeOpened(path, lock)) {
     return {std::nullopt, NotOpened(path, *problem)};
   }
   if (missing == TMissing::StartsEmpty && !QFileInfo::exists(path)) {
@@ -178,6 +190,9 @@ TCityReading TCityKeeper::Open(const QString& path, TMissing missing)
 
 std::optional<QString> TCityKeeper::SaveAs(const QString& path, const TCityTally& tally)
 {
+  if (const std::optional<QString> problem = WhyNoCityCanBeKeptThere(QFileInfo(path))) {
+    return NotSaved(path, *problem);
+  }
   std::unique_ptr<QLockFile> lock;
   if (!IsFilePath(path)) {
     if (const std::optional<QString> problem = Lock(path, lock)) {
@@ -233,6 +248,7 @@ void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, co
   m_kept = kept;
   m_saveFailed = false;
   m_heldBack = false;
+  m_toldHeldUp = false;
   m_writer.Expect(CityText(kept));
   if (path != m_path) {
     m_path = path;
@@ -256,16 +272,31 @@ void TCityKeeper::Settle()
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void TCityKeeper::EndNow()
+std::optional<QString> TCityKeeper::EndNow()
 {
-  m_writer.Finish();
+  const TCityWriter::TOutcome last = m_writer.Finish();
   m_lock.reset();
+  if (m_path.isEmpty() || !(m_heldBack || last.ChangedOutside || last.Problem)) {
+    return std::nullopt;
+  }
+  const QString problem =
+      last.Problem ? Reason(*last.Problem) : QStringLiteral("его изменила другая программа");
+  return QStringLiteral("Последние изменения города не записаны в файл %1: %2.").arg(Quoted(m_path), problem);
 }
 
 void TCityKeeper::Written(std::uint64_t serial, const TCityWriter::TOutcome& outcome)
 {
   // Written before the city was tied to another file, or to none.
   if (m_heldBack || m_onTheirWay.empty() || serial < m_onTheirWay.front().first) {
+    return;
+  }
+  if (outcome.HeldUp) {
+    if (!std::exchange(m_toldHeldUp, true)) {
+      emit FileHeldUp(
+          QStringLiteral("Файл города %1 занят другой программой. Город остаётся в программе и будет "
+                         "записан в этот файл, как только она его отпустит.")
+              .arg(Quoted(m_path)));
+    }
     return;
   }
   if (outcome.ChangedOutside) {

@@ -66,21 +66,28 @@ public:
   void CityChanged(const TCityTally& tally) override;
   // Returns once every change is in the file, or SaveFailed has said why not.
   void Settle();
-  // For a program that ends without returning from its event loop: every
-  // change in the file, and the lock freed.
-  void EndNow();
+  // For a program that ends without returning from its event loop, or
+  // with no window left to show a message: every change in the file, and
+  // the lock freed; if the last changes could not be written, why not.
+  std::optional<QString> EndNow();
 
 signals:
   // The file the city is tied to from now on; empty for none.
   void FileChanged(const QString& path);
   // A change could not be written: the city is tied to no file from now on.
   void SaveFailed(const QString& message);
+  // Another program keeps the file from being written, for a while now: the
+  // city stays tied to it and is written there as soon as it can be. Told
+  // once for each file.
+  void FileHeldUp(const QString& message);
   // Another program changed the file: nothing is written to it until the
   // player has chosen between ReadAgain, WriteOver, SaveAs and LetGo.
   void ChangedOutside(const QString& message);
 
 private:
   std::optional<QString> Lock(const QString& path, std::unique_ptr<QLockFile>& lock) const;
+  // The lock taken, unless the place can hold no city or another copy has it.
+  std::optional<QString> WhyItCannotBeOpened(const QString& path, std::unique_ptr<QLockFile>& lock) const;
   void TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept);
   void Written(std::uint64_t serial, const TCityWriter::TOutcome& outcome);
 
@@ -92,6 +99,7 @@ private:
   std::uint64_t m_lastSerial = 0;
   bool m_saveFailed = false;
   bool m_heldBack = false;
+  bool m_toldHeldUp = false;
   // Last, so that it has written everything before the lock goes.
   TCityWriter m_writer;
 };

@@ -5,12 +5,15 @@
 // disk. Only the newest text given is written: one that a newer one replaces
 // before its turn is never written at all. A file that holds another city
 // than the one last written there, as another program left it, is not
-// written over.
+// written over. A file that another program holds open, as a sync tool or
+// a virus scanner does, is tried again until it can be written, for as long
+// as nobody waits for it to finish.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -25,6 +28,9 @@ public:
     std::optional<QString> Problem;
     // The file holds a city other than the one last written there.
     bool ChangedOutside = false;
+    // Another program has held the file for a while; the text waits to be
+    // tried again.
+    bool HeldUp = false;
   };
   // Told on the writer's thread, once each write has ended.
   using TWritten = std::function<void(std::uint64_t serial, const TOutcome& outcome)>;
@@ -42,8 +48,9 @@ public:
   void Write(const QString& path, const QByteArray& text, std::uint64_t serial);
   // Forgets what is still to be written.
   void Drop();
-  // Returns once everything given has been written.
-  void Finish();
+  // Returns once everything given has been written, or has failed, with
+  // how the last write ended; a held file is given a few seconds more.
+  TOutcome Finish();
 
 private:
   struct TWrite {
@@ -52,14 +59,25 @@ private:
     std::uint64_t Serial = 0;
   };
 
+  using TClock = std::chrono::steady_clock;
+
   void Run();
+  [[nodiscard]] static TOutcome WriteUnlessChanged(const TWrite& write, const QByteArray& onDisk);
+  // A held file is tried again for ever, unless someone has waited too long.
+  [[nodiscard]] bool GivenUp(TClock::time_point now) const;
 
   TWritten m_written;
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::optional<TWrite> m_next;
+  // The text that another program keeps from its file, to be tried again.
+  std::optional<TWrite> m_held;
   QByteArray m_onDisk;
+  TOutcome m_last;
   bool m_writing = false;
   bool m_ending = false;
+  // How many wait for the writes to finish, and since when the first did.
+  int m_waiting = 0;
+  TClock::time_point m_waitedSince;
   std::thread m_thread;
 };

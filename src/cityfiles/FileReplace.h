@@ -21,3 +21,13 @@ struct TReplaceFailure {
 };
 
 std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteArray& text);
+
+// Why a file there cannot be replaced so, known before anything is written.
+enum class TReplaceObstacle {
+  // Its folder has no room for the longer names of the new file and the lock.
+  NameTooLong,
+  // The file has other names (hard links), which a rename would leave
+  // holding the old text.
+  OtherNames,
+};
+std::optional<TReplaceObstacle> ObstacleToReplacing(const QString& path);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,23 @@ std::optional<QString> SyncFolderOf(const QString& path)
 }
 
 }  // namespace
+
+std::optional<TReplaceObstacle> ObstacleToReplacing(const QString& path)
+{
+  const QFileInfo file(path);
+  // QSaveFile's ".XXXXXX" is the longest, one more than the lock's ".NAME.lock".
+  constexpr qsizetype LongestAddition = 7;
+  const long longestName = ::pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
+  if (longestName > 0 && QFile::encodeName(file.fileName()).size() + LongestAddition > longestName) {
+    return TReplaceObstacle::NameTooLong;
+  }
+  struct stat status = {};
+  if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_nlink > 1) {
+    return TReplaceObstacle::OtherNames;
+  }
+  return std::nullopt;
+}
 
 std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteArray& text)
 {

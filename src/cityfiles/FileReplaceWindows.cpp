@@ -4,6 +4,7 @@
 #include "cityfiles/FileReplace.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <windows.h>
 
@@ -19,16 +20,58 @@ QString WindowsProblem(DWORD error)
   return problem;
 }
 
+// Beyond MAX_PATH only in the form that turns off Windows' own parsing,
+// which needs the whole path spelt out.
+QString WholePath(const QString& path)
+{
+  const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+  if (native.startsWith(QLatin1String("\\\\?\\"))) {
+    return native;
+  }
+  if (native.startsWith(QLatin1String("\\\\"))) {
+    return QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
+  }
+  return QStringLiteral("\\\\?\\") + native;
+}
+
+const wchar_t* Wide(const QString& text)
+{
+  return reinterpret_cast<const wchar_t*>(text.utf16());
+}
+
 }  // namespace
+
+std::optional<TReplaceObstacle> ObstacleToReplacing(const QString& path)
+{
+  // The longest of the program's own names beside it: ".4294967295.new".
+  constexpr qsizetype LongestAddition = 15;
+  constexpr qsizetype LongestName = 255;
+  if (QFileInfo(path).fileName().size() + LongestAddition > LongestName) {
+    return TReplaceObstacle::NameTooLong;
+  }
+  const QString whole = WholePath(path);
+  HANDLE file = CreateFileW(Wide(whole), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION information = {};
+  const bool known = GetFileInformationByHandle(file, &information) != FALSE;
+  CloseHandle(file);
+  if (known && information.nNumberOfLinks > 1) {
+    return TReplaceObstacle::OtherNames;
+  }
+  return std::nullopt;
+}
 
 // QSaveFile's rename does not ask Windows to write the move through before it
 // returns, so the file is the program's own: written beside the city under a
 // name of this program's, flushed, and moved over the city.
 std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteArray& text)
 {
-  const QString target = QDir::toNativeSeparators(path);
+  const QString target = WholePath(path);
   const QString written = target + QStringLiteral(".%1.new").arg(GetCurrentProcessId());
-  const auto* writtenName = reinterpret_cast<const wchar_t*>(written.utf16());
+  const wchar_t* writtenName = Wide(written);
   HANDLE file =
       CreateFileW(writtenName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -44,8 +87,7 @@ std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteA
     DeleteFileW(writtenName);
     return TReplaceFailure{WindowsProblem(writeError)};
   }
-  if (MoveFileExW(writtenName, reinterpret_cast<const wchar_t*>(target.utf16()),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
+  if (MoveFileExW(writtenName, Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
     const DWORD error = GetLastError();
     DeleteFileW(writtenName);
     return TReplaceFailure{WindowsProblem(error),

@@ -111,8 +111,13 @@ bool TCityFileMenu::SaveAs()
 
 void TCityFileMenu::FileChangedOutside(const QString& question)
 {
+  const std::optional<TChangedFileAnswer> answer = AskAboutAChangedFile(question);
+  // The program ends: the city stays held back, and the end says so.
+  if (!answer) {
+    return;
+  }
   std::optional<QString> problem;
-  switch (AskAboutAChangedFile(question)) {
+  switch (*answer) {
   case TChangedFileAnswer::TakeTheFile:
     if (const TCityReading reading = m_keeper.ReadAgain(); reading.Tally) {
       m_city.Start(m_display, *reading.Tally);

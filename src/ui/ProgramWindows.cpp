@@ -18,6 +18,7 @@ TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
   connect(&keeper, &TCityKeeper::FileChanged, &MForm,
           [this](const QString& path) { MForm.ShowCityName(path.isEmpty() ? QString() : CityName(path)); });
   connect(&keeper, &TCityKeeper::SaveFailed, &MForm, [](const QString& message) { ShowMessage(message); });
+  connect(&keeper, &TCityKeeper::FileHeldUp, &MForm, [](const QString& message) { ShowMessage(message); });
 
   MForm.installEventFilter(this);
   connect(&MForm, &TMForm::BuildingFormRequested, this,

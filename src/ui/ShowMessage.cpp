@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -100,9 +101,10 @@ struct TAnswer {
 };
 
 // Which of the answers the player gave, by its place among them; Escape and
-// the title bar's close button give the escape answer.
-std::size_t Asked(const QString& question, std::initializer_list<TAnswer> answers, std::size_t defaultAnswer,
-                  std::size_t escapeAnswer)
+// the title bar's close button give the escape answer. None when the box
+// went without one, as all windows do when the system ends the program.
+std::optional<std::size_t> Asked(const QString& question, std::initializer_list<TAnswer> answers,
+                                 std::size_t defaultAnswer, std::size_t escapeAnswer)
 {
   TProgramBox box(question, QApplication::activeWindow());
   std::vector<QPushButton*> buttons;
@@ -113,18 +115,23 @@ std::size_t Asked(const QString& question, std::initializer_list<TAnswer> answer
   box.setEscapeButton(buttons.at(escapeAnswer));
   box.exec();
   const auto clicked = std::ranges::find(buttons, box.clickedButton());
-  return clicked == buttons.end() ? escapeAnswer : static_cast<std::size_t>(clicked - buttons.begin());
+  if (clicked == buttons.end()) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(clicked - buttons.begin());
 }
 
 }  // namespace
 
 TSaveAnswer AskWhetherToSave(const QString& question)
 {
+  constexpr std::size_t Cancel = 2;
   return static_cast<TSaveAnswer>(Asked(question,
                                         {{"Сохранить", QMessageBox::AcceptRole},
                                          {"Не сохранять", QMessageBox::DestructiveRole},
                                          {"Отмена", QMessageBox::RejectRole}},
-                                        0, 2));
+                                        0, Cancel)
+                                      .value_or(Cancel));
 }
 
 bool AskToGoOn(const QString& question, const QString& goOn)
@@ -132,11 +139,15 @@ bool AskToGoOn(const QString& question, const QString& goOn)
   return Asked(question, {{goOn, QMessageBox::AcceptRole}, {"Отмена", QMessageBox::RejectRole}}, 1, 1) == 0;
 }
 
-TChangedFileAnswer AskAboutAChangedFile(const QString& question)
+std::optional<TChangedFileAnswer> AskAboutAChangedFile(const QString& question)
 {
-  return static_cast<TChangedFileAnswer>(Asked(question,
-                                               {{"Взять из файла", QMessageBox::DestructiveRole},
-                                                {"Записать этот", QMessageBox::DestructiveRole},
-                                                {"Сохранить как…", QMessageBox::AcceptRole}},
-                                               2, 2));
+  const std::optional<std::size_t> answer = Asked(question,
+                                                  {{"Взять из файла", QMessageBox::DestructiveRole},
+                                                   {"Записать этот", QMessageBox::DestructiveRole},
+                                                   {"Сохранить как…", QMessageBox::AcceptRole}},
+                                                  2, 2);
+  if (!answer) {
+    return std::nullopt;
+  }
+  return static_cast<TChangedFileAnswer>(*answer);
 }

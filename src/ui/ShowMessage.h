@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Shows the text in a modal box with one OK button, titled with the
 // application's title, and returns once the box is closed.
 void ShowMessage(const QString& text);
@@ -25,5 +27,5 @@ enum class TChangedFileAnswer { TakeTheFile, WriteOver, SaveElsewhere };
 
 // Asks in a box of the same kind what becomes of a city whose file another
 // program changed; Escape and the close button save elsewhere, which loses
-// nothing.
-TChangedFileAnswer AskAboutAChangedFile(const QString& question);
+// nothing. None if the program ends before the player answers.
+std::optional<TChangedFileAnswer> AskAboutAChangedFile(const QString& question);

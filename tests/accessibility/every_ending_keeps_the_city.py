@@ -10,7 +10,8 @@ of builds is made from the keyboard at a player's quickest, and as soon as
 the bus shows the last of them (the grey figure, as a screen reader reads
 it) the program is sent SIGTERM, SIGHUP or SIGINT, as a logout, a closed
 terminal or Ctrl+C send them. Then it must have ended, its file must hold
-every build and its lock must be gone. Run it inside a desktop with an X
+every build and its lock must be gone. Last, the same with a file that
+another program changed, and the question about it open. Run it inside a desktop with an X
 server and the accessibility bus (tests/desktop/start-desktop).
     every_ending_keeps_the_city.py PROGRAM WORK_DIR
 """
@@ -99,6 +100,47 @@ def one_round(program, work, number, ending):
     check(not os.path.exists(lock), f"round {number}: the lock stayed after {ending.name}")
 
 
+def changed_outside_round(program, work):
+    """Another program changed the city's file, the next build asks what to
+    keep, and the system ends the program before the player answers: the
+    other program's city stays as it left it, and the program says on its
+    standard error that its last change is in no file."""
+    city = os.path.join(work, "изменён другой программой.zorbelcity")
+    other = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cityfiles", "corpus",
+                         "four-villages.zorbelcity")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([program, city], env=environment, stderr=subprocess.PIPE, text=True)
+    try:
+        application = wait_for("the program", lambda: find_application(process.pid))
+        wait_for("the main window active", lambda: active(application, Atspi.Role.FRAME))
+        shutil.copyfile(other, city)
+        press("space")
+        form = wait_for("the Dictatorship form", lambda: active(application, Atspi.Role.DIALOG,
+                                                                "Построить здание Диктатуры"))
+        entries = wait_for("its list with the focus", lambda: focused(form, Atspi.Role.COMBO_BOX))
+        press("Down")
+        wait_for("the first building picked", lambda: entries.get_name() == "Тюрьма ")
+        press("Tab")
+        wait_for("Построить with the focus", lambda: focused(form, Atspi.Role.PUSH_BUTTON))
+        press("space")
+        wait_for("the question about the changed file", lambda: next(
+            (node for node in walk(application) if (node.get_name() or "").startswith("Файл города")), None))
+        os.kill(process.pid, signal.SIGTERM)
+        try:
+            ended = process.wait(15)
+        except subprocess.TimeoutExpired:
+            check(False, "the program did not end within 15 s of SIGTERM with its question open")
+            return
+        said = process.stderr.read()
+    finally:
+        stop(process)
+    check(ended == 0, f"with its question open, the program ended with {ended} on SIGTERM")
+    with open(city, "rb") as kept, open(other, "rb") as left:
+        check(kept.read() == left.read(), "the other program's city was written over at the end")
+    check(f"Последние изменения города не записаны в файл «{city}»" in said,
+          f"the end said nothing of the unwritten change: {said!r}")
+
+
 def main(program, work):
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -108,6 +150,10 @@ def main(program, work):
             one_round(program, work, number, endings[number % len(endings)])
         except TimeoutError as error:
             check(False, f"round {number}: {error}")
+    try:
+        changed_outside_round(program, work)
+    except TimeoutError as error:
+        check(False, f"the round with the file changed outside: {error}")
     return report()
 
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -104,6 +105,9 @@ void TestCityKeeper::unopenableFilesChangeNothing_data()
                                      << "это ссылка, которая никуда не ведёт или ведёт по кругу";
   QTest::newRow("in a folder that is not there") << "missing/city.zorbelcity"
                                                  << "папки «";
+  // As the system gives a name that is not UTF-8: "\xff" comes as U+FFFD.
+  QTest::newRow("a name the system cannot give as it is")
+      << QFile::decodeName("\xff.zorbelcity") << "в имени файла есть знаки, которых нет в кодировке системы";
 }
 
 void TestCityKeeper::unopenableFilesChangeNothing()
@@ -121,6 +125,11 @@ void TestCityKeeper::unopenableFilesChangeNothing()
   QVERIFY(QFile::link("/dev/zero", folder.filePath("device.zorbelcity")));
   QVERIFY(QFile::link(folder.filePath("loop.zorbelcity"), folder.filePath("loop.zorbelcity")));
   QVERIFY(QFile::link(folder.filePath("nowhere"), folder.filePath("dangling.zorbelcity")));
+  const QByteArray unnamedPath = QFile::encodeName(folder.path()) + "/\xff.zorbelcity";
+  const int unnamed = ::open(unnamedPath.constData(), O_WRONLY | O_CREAT, 0600);
+  // QTemporaryDir cannot name it to remove it.
+  const auto removeUnnamed = qScopeGuard([&unnamedPath] { ::unlink(unnamedPath.constData()); });
+  QVERIFY(unnamed >= 0 && ::write(unnamed, "{}", 2) == 2 && ::close(unnamed) == 0);
   const QString current = folder.filePath("current.zorbelcity");
   const QString chosen = QDir(folder.path()).absoluteFilePath(path);
 

@@ -20,8 +20,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 class TestCityFiles : public QObject {
   Q_OBJECT
@@ -44,6 +49,8 @@ private slots:
   void anotherComputersLockIsAskedAbout();
   void anotherProgramsChangeIsNeverOverwritten_data();
   void anotherProgramsChangeIsNeverOverwritten();
+  void aFileHeldByAnotherProgramLosesNothing_data();
+  void aFileHeldByAnotherProgramLosesNothing();
 };
 
 namespace {
@@ -478,6 +485,74 @@ void TestCityFiles::anotherProgramsChangeIsNeverOverwritten()
   reset.GreyProductivity = ResetGreyProductivity;
   program.Click("Button9");
   QTRY_COMPARE(InFile(elsewhere < 0 ? path : other), std::optional(reset));
+}
+
+// A sync tool or a backup keeps the city's file open for seconds, so that
+// Windows refuses to replace it: the player is told once, the city stays
+// tied to its file and reaches it once the file is free; still held when the
+// program ends, the save fails as any other, and ending asks.
+void TestCityFiles::aFileHeldByAnotherProgramLosesNothing_data()
+{
+  QTest::addColumn<bool>("freed");
+  QTest::newRow("freed a while later: every change reaches it") << true;
+  QTest::newRow("held until the program ends: ending asks") << false;
+}
+
+void TestCityFiles::aFileHeldByAnotherProgramLosesNothing()
+{
+#ifndef Q_OS_WIN
+  QSKIP("Only Windows lets another program keep a file from being replaced");
+#else
+  QFETCH(bool, freed);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Ромашка.zorbelcity");
+  ProgramUnderTest program;
+  program.windows->OpenCityAtStart(path);
+  // As sync tools open a file: others may read it, but neither write nor
+  // replace it.
+  HANDLE held =
+      CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
+                  FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  QVERIFY(held != INVALID_HANDLE_VALUE);
+  const auto release = qScopeGuard([&held] {
+    if (held != INVALID_HANDLE_VALUE) {
+      CloseHandle(std::exchange(held, INVALID_HANDLE_VALUE));
+    }
+  });
+  QStringList told;
+  {
+    WhenBoxShows box([&](QMessageBox& shown) { told << shown.text(); });
+    program.Click("Button8");
+    QTRY_VERIFY_WITH_TIMEOUT(box.looked, 10'000);
+  }
+  QCOMPARE(told, QStringList{"Файл города " + Quoted(path) +
+                             " занят другой программой. Город остаётся в программе и будет записан в этот "
+                             "файл, как только она его отпустит."});
+  program.Click("Button8");
+  QCOMPARE(program.MForm().windowTitle(), "Ромашка — " + DesignedTitle);
+  if (freed) {
+    CloseHandle(std::exchange(held, INVALID_HANDLE_VALUE));
+    QTRY_COMPARE_WITH_TIMEOUT(InFile(path), WithVillages(2), 5'000);
+    return;
+  }
+  // Both boxes come within the click on "Выход": the failure, then the question.
+  QString question;
+  std::optional<WhenBoxShows> asked;
+  {
+    WhenBoxShows failure([&](QMessageBox& shown) {
+      told << shown.text();
+      asked.emplace([&](QMessageBox& next) { question = next.text(); }, Qt::Key_Escape);
+    });
+    program.Click("Button10");
+    QVERIFY(failure.looked);
+  }
+  QVERIFY(asked && asked->looked);
+  QVERIFY2(told.last().startsWith("Город не сохранён в файл " + Quoted(path)), qPrintable(told.last()));
+  QCOMPARE(question, "Последние изменения города не попали в его файл. Сохранить город в другом месте?");
+  QVERIFY(program.MForm().isVisible());
+  QCOMPARE(program.Tally(), WithVillages(2));
+  QCOMPARE(InFile(path), TCityTally{});
+#endif
 }
 
 // Qt's own file dialog, which the test can answer; the platform's, which the
