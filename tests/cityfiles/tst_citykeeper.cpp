@@ -39,6 +39,7 @@ private slots:
   void locksLeftElsewhereCanBeTakenOver_data();
   void locksLeftElsewhereCanBeTakenOver();
   void aLinkLeadsToTheSameLock();
+  void aDeletedLockLetsNoWriteGoUnseen();
   void fullDiskIsReportedAtOnce();
   void powerCutKeepsTheLastChange();
   void leftoversOlderThanTheCityGo();
@@ -233,6 +234,30 @@ void TestCityKeeper::aLinkLeadsToTheSameLock()
   QVERIFY(!reading.Tally);
   QVERIFY2(reading.Problem.contains("он уже открыт в другой копии программы"), qPrintable(reading.Problem));
   QVERIFY(!QFileInfo::exists(folder.filePath("links/.ярлык.zorbelcity.lock")));
+}
+
+// Someone deletes the lock while the city is open, and a second program
+// opens the city too: whichever writes second finds the other's city in the
+// file and asks, instead of writing over it.
+void TestCityKeeper::aDeletedLockLetsNoWriteGoUnseen()
+{
+  QTemporaryDir folder;
+  const QString path = folder.filePath("город.zorbelcity");
+  TCityKeeper first;
+  QVERIFY(first.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
+  QVERIFY(QFile::remove(folder.filePath(".город.zorbelcity.lock")));
+  TCityKeeper second;
+  QVERIFY(second.Open(path, TCityKeeper::TMissing::Refused).Tally);
+  QSignalSpy firstAsks(&first, &TCityKeeper::ChangedOutside);
+  QSignalSpy secondAsks(&second, &TCityKeeper::ChangedOutside);
+
+  second.CityChanged(WithVillages(2));
+  second.Settle();
+  first.CityChanged(WithVillages(1));
+  first.Settle();
+  QCOMPARE(firstAsks.count(), 1);
+  QCOMPARE(secondAsks.count(), 0);
+  QCOMPARE(ReadCityFile(path).Tally, WithVillages(2));
 }
 
 // Run in a mount namespace of its own (ZORBEL_PRIVATE_MOUNTS), so that the
