@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "CommandLineAnswer.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -11,11 +13,6 @@ namespace {
 
 // The status with which command-line tools report a usage error.
 constexpr int UsageError = 2;
-
-void Print(std::FILE* stream, const QString& text)
-{
-  std::fputs(text.toLocal8Bit().constData(), stream);
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ TCommandLine HandleCommandLine(const QStringList& arguments)
   }
   const QString name = QCoreApplication::applicationName();
   if (!error.isEmpty()) {
-    Print(stderr, QStringLiteral("%1: %2\n%3").arg(name, error, parser.helpText()));
+    AnswerCommandLine(stderr, QStringLiteral("%1: %2\n%3").arg(name, error, parser.helpText()));
     return {UsageError, {}};
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
@@ -48,11 +45,11 @@ TCommandLine HandleCommandLine(const QStringList& arguments)
     parser.process(arguments);
   }
   if (parser.isSet(help)) {
-    Print(stdout, parser.helpText());
+    AnswerCommandLine(stdout, parser.helpText());
     return {0, {}};
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
+    AnswerCommandLine(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
     return {0, {}};
   }
   return {std::nullopt, parser.positionalArguments().value(0)};
