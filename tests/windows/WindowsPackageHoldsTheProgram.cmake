@@ -75,8 +75,22 @@ if(NOT languages STREQUAL "LANGUAGE 25, 1")
 endif()
 # The manifest is kept as plain UTF-8 text.
 file(STRINGS ${exe} manifest REGEX "supportedOS|dpiAwareness|requestedExecutionLevel")
-foreach(expected "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}" "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"
-                 "{1f676c76-80e1-4239-95bb-83d0f6d0da78}" "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
-                 ">PerMonitorV2, PerMonitor<" "level=\"asInvoker\"")
+foreach(expected "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" ">PerMonitorV2, PerMonitor<" "level=\"asInvoker\"")
   expect_contains("${manifest}" "${expected}" "the embedded manifest")
 endforeach()
+# Its Qt needs Windows 10's libraries: no older Windows is claimed.
+if(manifest MATCHES "35138b9a|4a2f28e3|1f676c76")
+  message(FATAL_ERROR "the manifest claims a Windows older than 10:\n${manifest}")
+endif()
+
+# A guard against growth: what a player downloads stays within its budget.
+file(SIZE ${exe} exe_size)
+if(exe_size GREATER EXE_BUDGET)
+  message(FATAL_ERROR "ZorbelCounter.exe is ${exe_size} bytes, over its budget of ${EXE_BUDGET}")
+endif()
+if(NSIS)
+  file(SIZE ${OUT}/${NAME}.exe installer_size)
+  if(installer_size GREATER INSTALLER_BUDGET)
+    message(FATAL_ERROR "the installer is ${installer_size} bytes, over its budget of ${INSTALLER_BUDGET}")
+  endif()
+endif()
