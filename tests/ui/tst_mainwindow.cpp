@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 
 class TestMainWindow : public QObject {
@@ -23,6 +24,7 @@ private slots:
   void tabsThroughTheButtonsInOrder();
   void captionsFitTheirControls();
   void figuresKeepClearOfTheirCaptions();
+  void menuIsDrawnInTheSystemsMenuFace();
   void villagesStopAtTheirLimits_data();
   void villagesStopAtTheirLimits();
   void resetClearsEveryFigure();
@@ -154,6 +156,22 @@ void TestMainWindow::captionsFitTheirControls()
     const QWidget* caption = program.MForm().findChild<QLabel*>(label);
     QVERIFY2(caption->geometry().right() < 320, label);
   }
+}
+
+// The program's menu takes the face the system names for menus (Windows'
+// own, Tahoma under Wine): one missing from the font list would fall back to
+// a face of another kind, as a serif one did for Qt 6.8 under Wine.
+void TestMainWindow::menuIsDrawnInTheSystemsMenuFace()
+{
+#ifndef Q_OS_WIN
+  QSKIP("Linux names a kind of face for menus, which fontconfig resolves");
+#endif
+  ProgramUnderTest program;
+  const QMenu* menu = program.MForm().findChild<QMenu*>("ProgramMenu");
+  QVERIFY(menu != nullptr);
+  const QString named = QApplication::font("QMenu").family();
+  qInfo("menu face: %s, drawn in %s", qPrintable(named), qPrintable(QFontInfo(menu->font()).family()));
+  QCOMPARE(QFontInfo(menu->font()).family(), named);
 }
 
 // Also run where the faces with the designed metrics are missing
