@@ -8,9 +8,11 @@
 #include "OrderlyEnd.h"
 #include "cityfiles/CityKeeper.h"
 #include "tally/City.h"
+#include "ui/GroupBoxFrame.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtTranslation.h"
+#include "ui/QuietCaret.h"
 #include "ui/WindowRoles.h"
 
 #include <QApplication>
@@ -45,6 +47,8 @@ int main(int argc, char* argv[])
   // Before the first window: Qt keeps the first reading it makes of each.
   InstallWindowRoles();
   InstallQtsRussian();
+  DrawGroupBoxFramesWithoutImages();
+  QuietTheCaretsWhenIdle();
 
   TCity city;
   // Made before the windows and gone after them, so that the city's last

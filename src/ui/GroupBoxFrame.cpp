@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/GroupBoxFrame.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Fusion's frame as its image has it, which is stretched between corners of
+// six pixels: the first row and column clear, a grey line, a faint shadow
+// inside it and a fainter fill, with corners shaded as light falls on them.
+// Drawn from an image of the very same size, it is stretched the same way.
+constexpr int Margin = 6;
+constexpr int Width = 98;
+constexpr int Height = 38;
+constexpr QRgb Clear = 0x00ffffff;
+constexpr QRgb Line = 0x32757575;
+constexpr QRgb Shadow = 0x07000000;
+constexpr QRgb Fill = 0x03000000;
+
+struct TShade {
+  int X;
+  int Y;
+  QRgb Colour;
+};
+
+// The corners' own pixels, by place in a frame as small as they allow, whose
+// row and column past the margin stand for the stretched middle.
+constexpr int Smallest = 2 * Margin + 1;
+constexpr std::array Corners = {
+    // Top left.
+    TShade{1, 1, 0x0d272727},
+    TShade{2, 1, 0x345d5d5d},
+    TShade{3, 1, 0x346c6c6c},
+    TShade{1, 2, 0x39626262},
+    TShade{2, 2, 0x1f5a5a5a},
+    TShade{3, 2, 0x0a000000},
+    TShade{4, 2, 0x08000000},
+    TShade{1, 3, 0x346c6c6c},
+    TShade{2, 3, 0x09000000},
+    TShade{2, 4, 0x08000000},
+    // Top right.
+    TShade{10, 1, 0x346c6c6c},
+    TShade{11, 1, 0x37666666},
+    TShade{12, 1, 0x0c151515},
+    TShade{9, 2, 0x08000000},
+    TShade{10, 2, 0x0a000000},
+    TShade{11, 2, 0x1e5e5e5e},
+    TShade{12, 2, 0x355b5b5b},
+    TShade{11, 3, 0x09000000},
+    TShade{12, 3, 0x346c6c6c},
+    TShade{11, 4, 0x08000000},
+    // Bottom left.
+    TShade{1, 12, 0x0c151515},
+    TShade{2, 12, 0x37666666},
+    TShade{3, 12, 0x346c6c6c},
+    TShade{1, 11, 0x355b5b5b},
+    TShade{2, 11, 0x1e5e5e5e},
+    TShade{3, 11, 0x0a000000},
+    TShade{4, 11, 0x08000000},
+    TShade{1, 10, 0x346c6c6c},
+    TShade{2, 10, 0x09000000},
+    TShade{2, 9, 0x08000000},
+    // Bottom right.
+    TShade{10, 12, 0x346c6c6c},
+    TShade{11, 12, 0x345d5d5d},
+    TShade{12, 12, 0x0d272727},
+    TShade{9, 11, 0x08000000},
+    TShade{10, 11, 0x0a000000},
+    TShade{11, 11, 0x1f5a5a5a},
+    TShade{12, 11, 0x39626262},
+    TShade{11, 10, 0x09000000},
+    TShade{12, 10, 0x346c6c6c},
+    TShade{11, 9, 0x08000000},
+};
+
+QPixmap FrameImage()
+{
+  QImage frame(Width, Height, QImage::Format_ARGB32);
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      const int fromEdge = std::min({x, y, Width - x, Height - y});
+      frame.setPixel(x, y, fromEdge == 0 ? Clear : fromEdge == 1 ? Line : fromEdge == 2 ? Shadow : Fill);
+    }
+  }
+  for (const TShade& shade : Corners) {
+    frame.setPixel(shade.X > Margin ? shade.X + Width - Smallest : shade.X,
+                   shade.Y > Margin ? shade.Y + Height - Smallest : shade.Y, shade.Colour);
+  }
+  return QPixmap::fromImage(frame);
+}
+
+}  // namespace
+
+void TGroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                        QPainter* painter, const QWidget* widget) const
+{
+  if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  // Where Fusion puts it: below the title, if there is one.
+  constexpr int TopMargin = 3;
+  const auto* box = qobject_cast<const QGroupBox*>(widget);
+  const int top =
+      box != nullptr && !box->isCheckable() && box->title().isEmpty()
+          ? TopMargin
+          : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + TopMargin;
+  static const QPixmap frame = FrameImage();
+  qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(Margin, Margin, Margin, Margin),
+                    frame);
+}
+
+void DrawGroupBoxFramesWithoutImages()
+{
+  QApplication::setStyle(new TGroupBoxFrameStyle(QApplication::style()->name()));
+}

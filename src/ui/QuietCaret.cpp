@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/QuietCaret.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// As long as GNOME blinks a caret without input.
+constexpr int QuietSpellMilliseconds = 10'000;
+
+class TQuietCaret : public QObject {
+public:
+  TQuietCaret()
+      : QObject(QCoreApplication::instance())
+  {
+    m_spell.setSingleShot(true);
+    m_spell.setInterval(QuietSpellMilliseconds);
+    connect(&m_spell, &QTimer::timeout, this, [this] {
+      m_blinking = QApplication::cursorFlashTime();
+      QApplication::setCursorFlashTime(0);
+    });
+    QCoreApplication::instance()->installEventFilter(this);
+    m_spell.start();
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::InputMethod:
+      if (m_blinking > 0) {
+        QApplication::setCursorFlashTime(std::exchange(m_blinking, 0));
+      }
+      m_spell.start();
+      break;
+    default:
+      break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QTimer m_spell;
+  // The blink while quiet, to be given back.
+  int m_blinking = 0;
+};
+
+}  // namespace
+
+void QuietTheCaretsWhenIdle()
+{
+  new TQuietCaret();
+}
