@@ -11,16 +11,13 @@
 
 namespace {
 
-// As long as GNOME blinks a caret without input.
-constexpr int QuietSpellMilliseconds = 10'000;
-
 class TQuietCaret : public QObject {
 public:
-  TQuietCaret()
+  explicit TQuietCaret(std::chrono::milliseconds spell)
       : QObject(QCoreApplication::instance())
   {
     m_spell.setSingleShot(true);
-    m_spell.setInterval(QuietSpellMilliseconds);
+    m_spell.setInterval(spell);
     connect(&m_spell, &QTimer::timeout, this, [this] {
       m_blinking = QApplication::cursorFlashTime();
       QApplication::setCursorFlashTime(0);
@@ -55,7 +52,7 @@ private:
 
 }  // namespace
 
-void QuietTheCaretsWhenIdle()
+void QuietTheCaretsWhenIdle(std::chrono::milliseconds spell)
 {
-  new TQuietCaret();
+  new TQuietCaret(spell);
 }

@@ -7,4 +7,7 @@
 // them again. Measured by bench/idle-wakeups.
 #pragma once
 
-void QuietTheCaretsWhenIdle();
+#include <chrono>
+
+// GNOME's spell unless told.
+void QuietTheCaretsWhenIdle(std::chrono::milliseconds spell = std::chrono::seconds(10));
