@@ -3,10 +3,11 @@
 
 // Fusion draws a group box's frame from an image, and reading that image
 // costs the program's first paint the search through every image-format
-// plugin installed and a pool of threads. This style draws the same frame,
-// pixel for pixel, from the program's own code, and leaves every other
-// element, and every other style, as it is. Proved by tst_groupboxframe,
-// measured by scripts/bench.
+// plugin installed. This style makes the same image in code and has Qt
+// stretch it as Fusion does, so that the frame is the same pixel for pixel,
+// and leaves every other element, and every other style, as it is. (The
+// stretch itself still starts Qt's pool of threads.) Proved by
+// tst_groupboxframe, measured by scripts/bench.
 #pragma once
 
 #include <QProxyStyle>
