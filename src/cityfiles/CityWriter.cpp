@@ -6,7 +6,6 @@
 #include "cityfiles/CityFile.h"
 #include "cityfiles/FileReplace.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -93,8 +92,7 @@ TCityWriter::TOutcome TCityWriter::WriteUnlessChanged(const TWrite& write, const
   // file deleted meanwhile is written again.
   const TCityReading now = ReadCityFile(write.Path);
   if (!now.Tally && QFileInfo::exists(write.Path)) {
-    // Kept from every reader, as a backup program may keep it for a while.
-    if (!QFile(write.Path).open(QIODevice::ReadOnly)) {
+    if (HeldFromReaders(write.Path)) {
       return {now.Problem, false, true};
     }
     outcome.ChangedOutside = true;

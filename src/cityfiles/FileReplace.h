@@ -16,11 +16,16 @@
 struct TReplaceFailure {
   QString Problem;
   // Another program held the old file up, as Windows' indexers do for a
-  // moment after each write: worth trying again.
+  // moment after each write: worth trying again. Never on Linux, where a
+  // file is replaced whoever has it open.
   bool HeldUp = false;
 };
 
 std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteArray& text);
+
+// Whether another program has the file open so that no other may read it,
+// as a backup program may for a while: only on Windows.
+bool HeldFromReaders(const QString& path);
 
 // Why a file there cannot be replaced so, known before anything is written.
 enum class TReplaceObstacle {

@@ -60,10 +60,15 @@ std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteA
   // the disk before the rename.
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
       !file.commit()) {
-    return TReplaceFailure{file.errorString(), file.error() == QFileDevice::RenameError};
+    return TReplaceFailure{file.errorString()};
   }
   if (const std::optional<QString> problem = SyncFolderOf(path)) {
     return TReplaceFailure{*problem};
   }
   return std::nullopt;
+}
+
+bool HeldFromReaders(const QString& /*path*/)
+{
+  return false;
 }

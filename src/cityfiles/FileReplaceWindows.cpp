@@ -95,3 +95,15 @@ std::optional<TReplaceFailure> ReplaceFileText(const QString& path, const QByteA
   }
   return std::nullopt;
 }
+
+bool HeldFromReaders(const QString& path)
+{
+  HANDLE file =
+      CreateFileW(Wide(WholePath(path)), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}

@@ -493,9 +493,11 @@ void TestCityFiles::anotherProgramsChangeIsNeverOverwritten()
 // program ends, the save fails as any other, and ending asks.
 void TestCityFiles::aFileHeldByAnotherProgramLosesNothing_data()
 {
+  QTest::addColumn<bool>("readable");  // as a sync tool holds it, or a backup
   QTest::addColumn<bool>("freed");
-  QTest::newRow("freed a while later: every change reaches it") << true;
-  QTest::newRow("held until the program ends: ending asks") << false;
+  QTest::newRow("read by a sync tool, freed a while later: every change reaches it") << true << true;
+  QTest::newRow("kept from every reader, freed a while later: every change reaches it") << false << true;
+  QTest::newRow("read by a sync tool until the program ends: ending asks") << true << false;
 }
 
 void TestCityFiles::aFileHeldByAnotherProgramLosesNothing()
@@ -503,16 +505,17 @@ void TestCityFiles::aFileHeldByAnotherProgramLosesNothing()
 #ifndef Q_OS_WIN
   QSKIP("Only Windows lets another program keep a file from being replaced");
 #else
+  QFETCH(bool, readable);
   QFETCH(bool, freed);
   QTemporaryDir folder;
   const QString path = folder.filePath("Ромашка.zorbelcity");
   ProgramUnderTest program;
   program.windows->OpenCityAtStart(path);
-  // As sync tools open a file: others may read it, but neither write nor
-  // replace it.
+  // As sync tools open a file, others may read it but neither write nor
+  // replace it; as some backups do, nobody else may even read it.
   HANDLE held =
       CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
-                  FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                  readable ? FILE_SHARE_READ : 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   QVERIFY(held != INVALID_HANDLE_VALUE);
   const auto release = qScopeGuard([&held] {
     if (held != INVALID_HANDLE_VALUE) {
