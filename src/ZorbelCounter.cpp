@@ -8,7 +8,6 @@
 #include "OrderlyEnd.h"
 #include "cityfiles/CityKeeper.h"
 #include "tally/City.h"
-#include "ui/GroupBoxFrame.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtTranslation.h"
@@ -47,7 +46,6 @@ int main(int argc, char* argv[])
   // Before the first window: Qt keeps the first reading it makes of each.
   InstallWindowRoles();
   InstallQtsRussian();
-  DrawGroupBoxFramesWithoutImages();
   QuietTheCaretsWhenIdle();
 
   TCity city;
