@@ -3,6 +3,8 @@
 
 #include "cityfiles/FileReplace.h"
 
+#include "cityfiles/WindowsPath.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,25 +20,6 @@ QString WindowsProblem(DWORD error)
   const QString problem = QString::fromWCharArray(text != nullptr ? text : L"").trimmed();
   LocalFree(text);
   return problem;
-}
-
-// Beyond MAX_PATH only in the form that turns off Windows' own parsing,
-// which needs the whole path spelt out.
-QString WholePath(const QString& path)
-{
-  const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-  if (native.startsWith(QLatin1String("\\\\?\\"))) {
-    return native;
-  }
-  if (native.startsWith(QLatin1String("\\\\"))) {
-    return QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
-  }
-  return QStringLiteral("\\\\?\\") + native;
-}
-
-const wchar_t* Wide(const QString& text)
-{
-  return reinterpret_cast<const wchar_t*>(text.utf16());
 }
 
 }  // namespace

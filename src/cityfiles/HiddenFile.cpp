@@ -4,7 +4,7 @@
 #include "cityfiles/HiddenFile.h"
 
 #ifdef Q_OS_WIN
-#include <QDir>
+#include "cityfiles/WindowsPath.h"
 
 #include <windows.h>
 #endif
@@ -12,8 +12,8 @@
 void HideFile([[maybe_unused]] const QString& path)
 {
 #ifdef Q_OS_WIN
-  const QString native = QDir::toNativeSeparators(path);
-  const auto* name = reinterpret_cast<const wchar_t*>(native.utf16());
+  const QString whole = WholePath(path);
+  const wchar_t* name = Wide(whole);
   const DWORD attributes = GetFileAttributesW(name);
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     SetFileAttributesW(name, attributes | FILE_ATTRIBUTE_HIDDEN);
