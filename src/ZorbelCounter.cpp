@@ -13,6 +13,7 @@
 #include "ui/QtTranslation.h"
 #include "ui/QuietCaret.h"
 #include "ui/WindowRoles.h"
+#include "ui/accessibility/ActiveWindowKept.h"
 
 #include <QApplication>
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
   QApplication::setWindowIcon(ProgramIcon());
   // Before the first window: Qt keeps the first reading it makes of each.
   InstallWindowRoles();
+  KeepTheActiveWindowKnown();
   InstallQtsRussian();
   QuietTheCaretsWhenIdle();
 

@@ -17,6 +17,14 @@ std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
   return verb;
 }
 
+std::string SpokenCaption(std::string verb, const TTallyHistory::TEntry* next)
+{
+  if (next != nullptr) {
+    verb += " " + SpokenStepName(next->Step);
+  }
+  return verb;
+}
+
 // Every gauge and figure.
 void ShowWholeTally(const TCityTally& tally, TTallyDisplay& display)
 {
@@ -35,7 +43,9 @@ TUndoRedoCaptions TCity::UndoRedoCaptions() const
 {
   const TTallyHistory::TEntry* undo = m_history.CanUndo() ? &m_history.NextUndo() : nullptr;
   const TTallyHistory::TEntry* redo = m_history.CanRedo() ? &m_history.NextRedo() : nullptr;
-  return {Caption("Отменить", undo), undo != nullptr, Caption("Вернуть", redo), redo != nullptr};
+  return {Caption("Отменить", undo),       undo != nullptr,
+          Caption("Вернуть", redo),        redo != nullptr,
+          SpokenCaption("Отменить", undo), SpokenCaption("Вернуть", redo)};
 }
 
 void TCity::Perform(TTallyDisplay& display, const TStep& step)
@@ -45,12 +55,15 @@ void TCity::Perform(TTallyDisplay& display, const TStep& step)
   if (m_tally != before) {
     m_history.Record(step, before);
     Changed(display, THowChanged::Done, step, before);
+  } else if (step.Kind == TStepKind::Reset) {
+    display.AnnounceNothingDone(TNothingDone::AlreadyReset);
   }
 }
 
 void TCity::Undo(TTallyDisplay& display)
 {
   if (!m_history.CanUndo()) {
+    display.AnnounceNothingDone(TNothingDone::NothingToUndo);
     return;
   }
   const TCityTally undone = m_tally;
@@ -63,6 +76,7 @@ void TCity::Undo(TTallyDisplay& display)
 void TCity::Redo(TTallyDisplay& display)
 {
   if (!m_history.CanRedo()) {
+    display.AnnounceNothingDone(TNothingDone::NothingToRedo);
     return;
   }
   // The record is again what it was before the step, so its operation

@@ -23,9 +23,11 @@ public:
   void TellChangesTo(TCityListener& listener) { m_listener = &listener; }
 
   // Runs the step's operation; a step that changed the tally is kept to be
-  // undone, one that changed nothing (a refusal, an empty selection) is not.
+  // undone, one that changed nothing (a refusal, an empty selection) is not,
+  // and a reset that found nothing to reset says so.
   void Perform(TTallyDisplay& display, const TStep& step);
-  // Takes back the last step: every figure and gauge shows the record as it was.
+  // Takes back the last step: every figure and gauge shows the record as it
+  // was. With nothing to take back, says so; the same for redo.
   void Undo(TTallyDisplay& display);
   // Does the last undone step again, showing what its operation shows.
   void Redo(TTallyDisplay& display);

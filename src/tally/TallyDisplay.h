@@ -11,15 +11,19 @@
 #include <string>
 #include <string_view>
 
-// What undo and redo would take back or do again, in the words of the menu:
-// "Отменить: Каторга (Диктатура)", or "Отменить" alone when there is nothing.
 struct TSpokenChange;
+enum class TNothingDone;
 
+// What undo and redo would take back or do again, in the words of the menu:
+// "Отменить: Каторга (Диктатура)", or "Отменить" alone when there is
+// nothing; and as a voice is to say them: "Отменить Каторга, Диктатура".
 struct TUndoRedoCaptions {
   std::string Undo;
   bool CanUndo = false;
   std::string Redo;
   bool CanRedo = false;
+  std::string SpokenUndo;
+  std::string SpokenRedo;
 };
 
 class TTallyDisplay {
@@ -39,6 +43,8 @@ public:
   // Once a click, an undo or a redo has changed the tally: what changed, to
   // be spoken to a player who cannot see the window.
   virtual void AnnounceChange(const TSpokenChange& change) = 0;
+  // Once undo, redo or a reset had nothing to do: said, as nothing is seen.
+  virtual void AnnounceNothingDone(TNothingDone what) = 0;
 
 protected:
   TTallyDisplay() = default;

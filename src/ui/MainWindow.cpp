@@ -18,6 +18,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/accessibility/ReadableMenu.h"
 #include "ui/accessibility/Silently.h"
+#include "ui/accessibility/SpokenMenuEntry.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -55,9 +56,13 @@ QWidget* CreateControl(const TMainWindowControl& row, QWidget* parent)
     // Each figure of the empty tally at start.
     control = new TFigureLabel(FromUtf8(FormatFigure(0, ".")), parent);
     break;
-  case TControlRole::BranchGroup:
-    control = new QGroupBox(QString::fromUtf8(row.caption), parent);
+  case TControlRole::BranchGroup: {
+    auto* group = new QGroupBox(QString::fromUtf8(row.caption), parent);
+    // A voice would read the caption's colon out.
+    group->setAccessibleName(group->title().remove(u':'));
+    control = group;
     break;
+  }
   case TControlRole::BranchButton:
   case TControlRole::RemoveVillage:
   case TControlRole::AddVillage:
@@ -157,6 +162,8 @@ void TMForm::CreateProgramMenu()
   m_redo = AddProgramWideAction(*this, "Redo", RedoKeys());
   connect(m_undo, &QAction::triggered, this, &TMForm::UndoClicked);
   connect(m_redo, &QAction::triggered, this, &TMForm::RedoClicked);
+  KeepKeysWhileDisabled(*this, *m_undo);
+  KeepKeysWhileDisabled(*this, *m_redo);
   TMForm::ShowUndoRedo(m_city.UndoRedoCaptions());
 
   m_programMenu = new QMenu(this);
@@ -176,6 +183,8 @@ void TMForm::ShowCityName(const QString& name)
 {
   const QString title = QString::fromUtf8(MainWindowTitle);
   setWindowTitle(name.isEmpty() ? title : QStringLiteral("%1 — %2").arg(name, title));
+  const QString spoken = QString::fromUtf8(SpokenProgramName);
+  setAccessibleName(name.isEmpty() ? spoken : QStringLiteral("%1, %2").arg(name, spoken));
 }
 
 void TMForm::PopUpProgramMenu(const QPoint& globalPlace, QContextMenuEvent::Reason reason)
@@ -239,13 +248,20 @@ void TMForm::ShowUndoRedo(const TUndoRedoCaptions& captions)
 {
   m_undo->setText(QString::fromStdString(captions.Undo));
   m_undo->setEnabled(captions.CanUndo);
+  SpeakEntryAs(*m_undo, QString::fromStdString(captions.SpokenUndo));
   m_redo->setText(QString::fromStdString(captions.Redo));
   m_redo->setEnabled(captions.CanRedo);
+  SpeakEntryAs(*m_redo, QString::fromStdString(captions.SpokenRedo));
 }
 
 void TMForm::AnnounceChange(const TSpokenChange& change)
 {
   m_announcer->SayChange(change, m_decimalSeparator);
+}
+
+void TMForm::AnnounceNothingDone(TNothingDone what)
+{
+  m_announcer->Say(QString::fromStdString(NothingDoneUtterance(what)));
 }
 
 void TMForm::ReadDecimalSeparator()

@@ -33,6 +33,7 @@ public:
   void ShowRefusal(std::string_view message) override;
   void ShowUndoRedo(const TUndoRedoCaptions& captions) override;
   void AnnounceChange(const TSpokenChange& change) override;
+  void AnnounceNothingDone(TNothingDone what) override;
 
   // What a screen reader is told, for the window and whoever speaks in it.
   [[nodiscard]] TAnnouncer& Announcer() const { return *m_announcer; }

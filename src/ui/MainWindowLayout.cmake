@@ -10,9 +10,12 @@
 # OF is the branch or the figure, for the roles that have one; CAPTION is
 # given for the roles whose caption is not a branch's or a figure's. A
 # label's width follows its text. The build writes them for C++ into
-# MainWindowLayout.h and for the tests' scripts into tests/main-window-title
-# and tests/main-window-controls.
+# MainWindowLayout.h and for the tests' scripts into tests/main-window-title,
+# tests/spoken-name and tests/main-window-controls.
 set(ZORBEL_MAIN_WINDOW_TITLE "Zorbel-Counter by Fenwiq (${ZORBEL_CONTACT_ADDRESS})")
+# The program's name as a screen reader says it for the main window and the
+# boxes, where the title would be read out sign by sign, address and all.
+set(ZORBEL_SPOKEN_NAME "Zorbel Counter")
 set(ZORBEL_MAIN_WINDOW_SIZE "597 319")
 set(ZORBEL_MAIN_WINDOW_FRAME "8 27")
 set(ZORBEL_MAIN_WINDOW_CONTROLS

@@ -15,3 +15,13 @@ QAction* AddProgramWideAction(QWidget& window, const char* name, const QList<QKe
   window.addAction(action);
   return action;
 }
+
+void KeepKeysWhileDisabled(QWidget& window, QAction& action)
+{
+  QAction* whileDisabled =
+      AddProgramWideAction(window, qPrintable(action.objectName() + "WhileDisabled"), action.shortcuts());
+  whileDisabled->setEnabled(!action.isEnabled());
+  QObject::connect(&action, &QAction::enabledChanged, whileDisabled,
+                   [whileDisabled](bool enabled) { whileDisabled->setEnabled(!enabled); });
+  QObject::connect(whileDisabled, &QAction::triggered, &action, &QAction::triggered);
+}

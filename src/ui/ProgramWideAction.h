@@ -12,3 +12,7 @@ class QAction;
 class QWidget;
 
 QAction* AddProgramWideAction(QWidget& window, const char* name, const QList<QKeySequence>& keys);
+
+// While the action is disabled, its keys still reach the slot, so that the
+// player hears that they had nothing to do: a disabled action takes no key.
+void KeepKeysWhileDisabled(QWidget& window, QAction& action);

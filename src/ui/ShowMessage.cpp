@@ -4,6 +4,7 @@
 #include "ui/ShowMessage.h"
 
 #include "ui/ApplicationTitle.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/WindowFont.h"
 #include "ui/desktop/KeptInSight.h"
 #include "ui/desktop/WindowPlace.h"
@@ -37,6 +38,7 @@ public:
     // belongs to one window.
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(ApplicationTitle());
+    setAccessibleName(QString::fromUtf8(SpokenProgramName));
     // A window of its own would take the system's message face, not its owner's.
     setFont(WindowFont());
     setIcon(QMessageBox::NoIcon);

@@ -16,6 +16,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 KEYSYMS = {"Tab": 0xFF09, "space": 0x20, "Return": 0xFF0D, "Escape": 0xFF1B, "Up": 0xFF52, "Down": 0xFF54,
+           "Home": 0xFF50, "End": 0xFF57,
            "F10": 0xFFC7, "Menu": 0xFF67}
 MODIFIERS = {"shift": Atspi.ModifierType.SHIFT, "ctrl": Atspi.ModifierType.CONTROL, "alt": Atspi.ModifierType.ALT}
 

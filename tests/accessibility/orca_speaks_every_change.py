@@ -5,19 +5,24 @@
 """What a blind player hears: Orca itself, driven by the keyboard, on a
 Russian desktop (ru_RU.UTF-8, which scripts/setup --test generates).
 
-Starts a silent speech server of its own (speech_server.py), Orca beside
-any other the user runs, with preferences of its own and that server as its
-speech, then the program, and walks a player's journey with the keyboard alone: to "+" and press it
-twice, open the Dictatorship dialog, pick "Каторга " with the arrow keys,
-build it twice quickly, undo, build in bursts faster than Orca can speak and
-with Enter held, the program's menu and the list's edit menu from the
-keyboard, close the dialog, reset, and a refused "-". After each step it
-compares what Orca sent to be spoken with the phrases a player must hear,
-each once, and fails with all that Orca said. Orca's speech is on, as a
-player's, so it says all that it would say aloud; no sound is made.
-Run it inside a desktop with an X server and the accessibility bus
-(tests/desktop/start-desktop), alone there.
-    orca_speaks_every_change.py PROGRAM WORK_DIR
+Starts a real Speech Dispatcher of its own that makes no sound
+(speech_server.py), Orca beside any other the user runs, with preferences
+of its own and that server as its speech, then the program, and walks a
+player's journey with the keyboard alone: undo and redo with nothing to do,
+to "+" and press it twice, open the Dictatorship dialog, pick "Каторга "
+with the arrow keys, build it twice quickly, undo, build in bursts faster
+than Orca can speak and with Enter held, the program's menu (Home and End
+too) and the list's edit menu from the keyboard, close the dialog, reset
+twice, a refused "-", a build that raises the riots, then the city saved
+and opened again by a typed name that Qt's completer offers, and Tab after
+it. After each step it compares what the synthesizer was given with the
+phrases a player must hear, each once in one utterance and in words (no
+bracket, colon or sign read out), and fails with all that was said.
+Orca's speech is on, as a player's, so it says all that it would say
+aloud. Run it inside a desktop with an X server and the accessibility bus
+(tests/desktop/start-desktop), alone there. SPOKEN_NAME is the build's
+file of the name the main window is read by.
+    orca_speaks_every_change.py PROGRAM SPOKEN_NAME WORK_DIR
 """
 
 import gettext
@@ -74,7 +79,13 @@ GRAYED = said("grayed")
 # phrase of parts is said in one utterance, in the order of Orca's version),
 # and what it must not say. Every change is said as the program's Qt tells
 # it: as a notification (Orca says the role before the words) or, from Qt
-# 6.8 on, as an announcement (the words alone).
+# 6.8 on, as an announcement (the words alone). A phrase is compared by its
+# words: the punctuation a synthesizer is still given only paces its voice.
+NOTHING_TO_DO = [
+    ("undo with nothing to undo", ["ctrl+z"], ["Нечего отменить"], []),
+    ("redo with nothing to redo", ["ctrl+y"], ["Нечего вернуть"], []),
+]
+
 TO_THE_BUILD = [
     ("to +", ["Tab"] * 8, [f"Добавить деревню {BUTTON}"], []),
     ("press + with Space", ["space"],
@@ -89,20 +100,23 @@ TO_THE_BUILD = [
     ("pick the third", ["Down"], ["Каторга"], []),
     ("to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
     (QUICK, ["space", "space"],
-     ["Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5",
-      "Каторга (Диктатура): Диктатура 40%, Зелёная производительность 18, Серая производительность 10"],
+     ["Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 14, Серая производительность 5",
+      "Каторга, Диктатура. Диктатура 40 процентов, Зелёная производительность 18, Серая производительность 10"],
      [percent(20), percent(40)]),
     ("undo", ["ctrl+z"],
-     ["Отменено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 14, "
+     ["Отменено. Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 14, "
       "Серая производительность 5"], []),
 ]
 
 # The program's menu from the keyboard, each entry read, the disabled one as
 # such, and the list's own edit menu in the program's language.
 MENUS = [
-    ("open the menu with Shift+F10", ["shift+F10"], ["Отменить: Каторга (Диктатура)"], []),
+    ("open the menu with Shift+F10", ["shift+F10"], ["Отменить Каторга, Диктатура"], []),
     ("to a disabled entry", ["Down"], [f"Вернуть {GRAYED}"], []),
-    ("choose undo", ["Up", "Return"], ["Отменено: Каторга (Диктатура)"], []),
+    ("Enter on it", ["Return"], ["Недоступно"], []),
+    ("to the last entry with End", ["End"], ["Сохранить город как"], []),
+    ("to the first with Home", ["Home"], ["Отменить Каторга, Диктатура"], []),
+    ("choose undo", ["Return"], ["Отменено. Каторга, Диктатура"], []),
     ("to the list", ["shift+Tab"], [("Здание", EDITABLE_LIST)], []),
     ("its edit menu with the Menu key", ["Menu"], ["Отменить действие"], []),
     ("close it", ["Escape"], [], []),
@@ -113,14 +127,52 @@ MENUS = [
 ]
 
 # Then back in the main window.
-BACK_AND_REFUSED = [
+BACK = [
     ("close the dialog", ["Tab", "space"], [f"Диктатура {BUTTON}"], []),
-    ("to Сброс", ["Tab"] * 9, [f"Сброс {BUTTON}"], []),
+]
+
+REFUSED = [
+    ("to Сброс", ["Tab"] * 8, [f"Сброс {BUTTON}"], []),
     ("reset", ["space"], ["Сброс, Серая производительность 15"], []),
+    ("reset again", ["space"], ["Город уже сброшен"], []),
     ("to -", ["shift+Tab"] * 2, [f"Убрать деревню {BUTTON}"], []),
     ("a refused -", ["space"], ["А меньше уже некуда!"], [NOTICE]),
-    ("close the refusal", ["Return"], [], [NOTICE]),
+    ("close the refusal", ["Return"], [f"Убрать деревню {BUTTON}"], [NOTICE]),
 ]
+
+# The riots, which a second branch raises: Dictatorship's score over ten,
+# as the figure it is, in wholes and tenths or whole percents.
+RIOTS_SAID = re.compile(r"Типография Республика Республика 10 процентов .*Беспорядки второго рода "
+                        r"((\d+ )?(\d+|одна|две) цел(ая|ых) (\d|одна|две) десят(ая|ых) процента|\d+ процент(а|ов)?)$")
+RIOTS = [
+    ("to Республика", ["Tab"], [f"Республика {BUTTON}"], []),
+    ("its dialog", ["space"], [f"Построить здание Республики {DIALOG}"], []),
+    ("build Типография", ["Down", "Tab", "space"], [RIOTS_SAID], []),
+    ("close it", ["Tab", "space"], [f"Республика {BUTTON}"], []),
+]
+
+class QtWords(str):
+    """Words of Qt's own dialog, whose signs are Qt's."""
+
+
+# The city kept in a file and opened again by its name typed in Qt's
+# dialog, Enter taken while Qt's completer offers the file: the window
+# the player returns to must be read again, Tab heard.
+CITY_NAME = "romashka"
+FILES = [
+    ("save the city", ["ctrl+s"], ["Сохранить город как"], []),
+    ("name it", list(CITY_NAME) + ["Return"], ["Город сохранён"], []),
+    # Orca 48 says the field alone, Orca 43 the dialog's title first.
+    ("open a city", ["ctrl+o"], [QtWords("Имя файла")], []),
+    ("type its name, offered by the completer", list(CITY_NAME), [], []),
+    ("Enter on the offer", ["Return"], [f"Открыт город {CITY_NAME}"], []),
+    ("Tab is heard", ["Tab"], [f"Добавить деревню {BUTTON}"], []),
+]
+
+# Signs a speech server reads out at Orca's default punctuation, by the
+# words it puts in their place: none may be in what the program says.
+SIGN_WORDS = ["левая круглая", "правая круглая", "двоеточие", "дефис", "собака", "точка", "процент,",
+              "тире", "плюс деревня:"]
 
 class Heard:
     """The phrases Orca has sent to be spoken, taken as they come."""
@@ -138,9 +190,17 @@ class Heard:
         return new
 
 
+def words(text):
+    """The words of a text as a voice says them, without the punctuation that
+    only paces it."""
+    return " ".join(re.sub(r"[^\w\s]", " ", text).split())
+
+
 def says(phrase, want):
+    if isinstance(want, re.Pattern):
+        return bool(want.search(words(phrase)))
     parts = want if isinstance(want, tuple) else (want,)
-    return all(part in phrase for part in parts)
+    return all(words(part) in words(phrase) for part in parts)
 
 
 def heard_step(log, name, keys, expected, forbidden):
@@ -161,9 +221,16 @@ def heard_step(log, name, keys, expected, forbidden):
     time.sleep(1.0)
     heard.extend(log.new_phrases())
     for want in expected:
-        count = sum(says(phrase, want) for phrase in heard)
-        if count != 1:
-            failures.append(f"{name}: {want!r} said {count} times")
+        saying = [phrase for phrase in heard if says(phrase, want)]
+        if len(saying) != 1:
+            failures.append(f"{name}: {want!r} said {len(saying)} times")
+        for phrase in saying:
+            for parts in want if isinstance(want, tuple) else [want] if isinstance(want, str) else []:
+                if words(phrase).count(words(parts)) > 1:
+                    failures.append(f"{name}: {parts!r} said twice in {phrase!r}")
+            read_out = [sign for sign in SIGN_WORDS if sign in phrase]
+            if read_out and not isinstance(want, QtWords):
+                failures.append(f"{name}: {read_out} read out in {phrase!r}")
     for unwanted in forbidden:
         if any(unwanted in phrase for phrase in heard):
             failures.append(f"{name}: {unwanted!r} was said")
@@ -239,12 +306,18 @@ def heard_bursts(log, application):
 
 
 def main():
-    program, work = sys.argv[1], sys.argv[2]
+    program, work = sys.argv[1], sys.argv[3]
+    with open(sys.argv[2], encoding="utf-8") as name:
+        spoken_name = name.read().strip()
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "prefs"))
-    server = SpeechServer(os.path.join(work, "speech.sock"))
+    # The file dialog starts in the player's documents: here, the test's own.
+    home = os.path.join(work, "home")
+    os.makedirs(os.path.join(home, "Documents"))
+    server = SpeechServer(work)
     log = Heard(server)
     environment = dict(os.environ, LANGUAGE=LANGUAGE, LC_ALL=LOCALE, SPEECHD_ADDRESS=server.address)
+    program_environment = dict(environment, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
     # The role words must be the desktop's own, not English left in place.
     for english, words in ((PUSH_BUTTON, BUTTON), ("notification", NOTICE), ("dialog", DIALOG),
                            ("editable combo box", EDITABLE_LIST), ("20 percent.", percent(20))):
@@ -255,19 +328,19 @@ def main():
             [ORCA, "--disable", "braille", "--disable", "braille-monitor",
              "--user-prefs", os.path.join(work, "prefs"), "--debug-file", os.path.join(work, "orca.log")],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Orca is ready once its speech has come to the server.
-        if wait_until("Orca's start", lambda: server.clients > 0, seconds=60):
-            application = start_program(program, environment)
-            if wait_until("Orca saying the main window", lambda: "Zorbel-Counter by Fenwiq" in log.text(),
+        # Orca is ready once it has said that it is.
+        if wait_until("Orca's start", lambda: server.said(), seconds=60):
+            application = start_program(program, program_environment)
+            if wait_until("Orca saying the main window", lambda: spoken_name in log.text(),
                           seen=lambda: log.text()[-300:]):
                 time.sleep(1.0)
-                log.new_phrases()
-                for step in TO_THE_BUILD:
+                title = [phrase for phrase in log.new_phrases() if spoken_name in phrase]
+                check(not [sign for sign in SIGN_WORDS if sign in " ".join(title)],
+                      f"the window's name read out with its signs: {title}")
+                for step in NOTHING_TO_DO + TO_THE_BUILD:
                     heard_step(log, *step)
                 heard_bursts(log, find_application(application.pid))
-                for step in MENUS:
-                    heard_step(log, *step)
-                for step in BACK_AND_REFUSED:
+                for step in MENUS + BACK + RIOTS + REFUSED + FILES:
                     heard_step(log, *step)
     finally:
         stop(application)

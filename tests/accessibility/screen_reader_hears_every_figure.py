@@ -10,8 +10,9 @@ spells one way or another by version),
 presses "+" and builds one building through the bus and the keyboard, and
 after each step compares what the bus shows with what a player sees. On a
 mismatch it prints the tree it saw. Run it inside a desktop with an X server
-and the accessibility bus (tests/desktop/start-desktop).
-    screen_reader_hears_every_figure.py PROGRAM
+and the accessibility bus (tests/desktop/start-desktop). SPOKEN_NAME is the
+build's file of the name the main window is read by.
+    screen_reader_hears_every_figure.py PROGRAM SPOKEN_NAME
 """
 
 import sys
@@ -47,10 +48,11 @@ ANNOUNCED = {"after +": ["villages", "green"], "after one build": ["green", "gre
 # shown before it; once either way.
 NOTIFIED = {
     "after +": "Количество деревень 1, Зелёная производительность 5",
-    "after one build": "Каторга (Диктатура): Диктатура 20%, Зелёная производительность 7, Серая производительность 5",
-    "after undo": "Отменено: Каторга (Диктатура), Диктатура 0%, Зелёная производительность 5, "
+    "after one build": "Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 7, "
+                       "Серая производительность 5",
+    "after undo": "Отменено. Каторга, Диктатура. Диктатура 0 процентов, Зелёная производительность 5, "
                   "Серая производительность 0",
-    "after redo": "Возвращено: Каторга (Диктатура), Диктатура 20%, Зелёная производительность 7, "
+    "after redo": "Возвращено. Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 7, "
                   "Серая производительность 5",
 }
 
@@ -133,6 +135,8 @@ def compare(step, window):
 
 def main():
     program = sys.argv[1]
+    with open(sys.argv[2], encoding="utf-8") as name:
+        spoken_name = name.read().strip()
     def heard(event):
         # Qt 6.4 sends a label's new name as the label itself; a reader asks it.
         # An announcement carries its words.
@@ -152,7 +156,7 @@ def main():
         application = wait_for("the program", lambda: find_application(process.pid))
         window = wait_for("the main window", lambda: application.get_child_at_index(0))
         check(window.get_role() == Atspi.Role.FRAME, f"the main window is a {window.get_role_name()}, not a frame")
-        check(window.get_name().startswith("Zorbel-Counter by Fenwiq ("), f"main window named {window.get_name()!r}")
+        check(window.get_name() == spoken_name, f"main window named {window.get_name()!r}, not {spoken_name!r}")
         for name, meaning in (("Убрать деревню", "-"), ("Добавить деревню", "+")):
             check(by(window, Atspi.Role.PUSH_BUTTON, name) is not None, f"{meaning!r} is not named {name!r}")
         check(not [n for n in walk(window) if n.get_role() in (Atspi.Role.FRAME, Atspi.Role.FILLER) and n != window],

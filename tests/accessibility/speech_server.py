@@ -1,111 +1,86 @@
 # SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A speech server that makes no sound: it speaks the protocol of Speech
-Dispatcher (SSIP) on a socket of its own and writes down every text a screen
-reader sends it to be spoken, in order, as a player would hear it. Orca,
-given its address in SPEECHD_ADDRESS, talks to it as to the real one, so
-what it records is what Orca decided to say, whatever Orca's version."""
+"""A real Speech Dispatcher that makes no sound: the system's own server, on
+a socket of its own, with the system's symbol dictionaries and punctuation
+rules, whose only voice is a module that writes down each text it is given
+to say, one line an utterance. Orca, given its address in SPEECHD_ADDRESS,
+talks to it as to the player's, so what is written down is what a
+synthesizer would be asked to say: Orca's words after the server has
+turned its symbols into words at the punctuation level Orca asked for."""
 
-import html
 import os
-import re
-import socket
-import threading
+import signal
+import subprocess
+import time
 
-MARKUP = re.compile(r"<[^>]*>")
+# The dictionaries the system's server loads, in its order.
+SYMBOL_FILES = ["gender-neutral.dic", "font-variants.dic", "symbols.dic", "emojis.dic", "orca.dic",
+                "orca-chars.dic"]
+
+SERVER_CONF = """AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+LanguageDefaultModule "ru" "recorder"
+DefaultLanguage "ru"
+# The null device: the recorder plays nothing, but the server opens one.
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+SymbolsPreproc "char"
+""" + "".join(f'SymbolsPreprocFile "{name}"\n' for name in SYMBOL_FILES)
+
+# A synthesizer receives a message whole; the generic module would cut it
+# at sentence ends unless told of a delimiter no message holds.
+RECORDER_CONF = """GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {heard}"
+GenericDelimiters "`"
+GenericMaxChunkLength 100000
+GenericLanguage "ru" "ru" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+DefaultVoice "ru"
+GenericPunctNone ""
+GenericPunctSome ""
+GenericPunctMost ""
+GenericPunctAll ""
+"""
 
 
 class SpeechServer:
-    def __init__(self, path):
-        self.path = path
-        self.spoken = []
-        self.clients = 0
-        self._lock = threading.Lock()
-        self._message = 0
-        self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self._socket.bind(path)
-        self._socket.listen()
-        threading.Thread(target=self._accept, daemon=True).start()
+    def __init__(self, work):
+        conf = os.path.join(work, "speechd")
+        os.makedirs(os.path.join(conf, "modules"))
+        self.path = os.path.join(conf, "speech.sock")
+        self.heard = os.path.join(conf, "heard")
+        with open(os.path.join(conf, "speechd.conf"), "w", encoding="utf-8") as out:
+            out.write(SERVER_CONF)
+        with open(os.path.join(conf, "modules", "recorder.conf"), "w", encoding="utf-8") as out:
+            out.write(RECORDER_CONF.format(heard=self.heard))
+        open(self.heard, "w", encoding="utf-8").close()
+        # Its own process group, so that its module goes with it.
+        self._server = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
+             "--communication-method", "unix_socket", "--socket-path", self.path, "--log-dir", conf],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + 30
+        while not os.path.exists(self.path):
+            if self._server.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError(f"Speech Dispatcher did not start; see {conf}")
+            time.sleep(0.05)
 
     @property
     def address(self):
         return f"unix_socket:{self.path}"
 
     def said(self):
-        with self._lock:
-            return list(self.spoken)
+        """Each text a synthesizer was given, in order."""
+        with open(self.heard, encoding="utf-8", errors="replace") as heard:
+            lines = heard.read().split("\n")
+        # The last line may still be being written.
+        return [" ".join(line.split()) for line in lines[:-1]]
 
     def close(self):
-        self._socket.close()
-        os.unlink(self.path)
-
-    def _accept(self):
-        while True:
+        if self._server.poll() is None:
+            os.killpg(self._server.pid, signal.SIGTERM)
             try:
-                connection, _ = self._socket.accept()
-            except OSError:
-                return
-            with self._lock:
-                self.clients += 1
-            threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
-
-    def _serve(self, connection):
-        lines = connection.makefile("r", encoding="utf-8", newline="\r\n")
-
-        def reply(*answer):
-            connection.sendall("".join(f"{line}\r\n" for line in answer).encode("utf-8"))
-
-        try:
-            for line in lines:
-                command = line.rstrip("\r\n").split(" ")
-                verb = command[0].upper()
-                if verb == "SPEAK":
-                    reply("230 OK RECEIVING DATA")
-                    text = []
-                    for data in lines:
-                        data = data.rstrip("\r\n")
-                        if data == ".":
-                            break
-                        text.append(data[1:] if data.startswith("..") else data)
-                    self._speak(" ".join(text), reply)
-                elif verb in ("CHAR", "KEY", "SOUND_ICON"):
-                    self._queued(reply)
-                elif verb == "LIST":
-                    what = command[1].upper() if len(command) > 1 else ""
-                    if what == "OUTPUT_MODULES":
-                        reply("250-dummy", "250 OK MODULE LIST SENT")
-                    elif what == "SYNTHESIS_VOICES":
-                        reply("249-silent\tru\tnone", "249 OK VOICE LIST SENT")
-                    else:
-                        reply("249-MALE1", "249 OK VOICE LIST SENT")
-                elif verb == "HISTORY":
-                    reply("245-1", "245 OK CLIENT ID SENT")
-                elif verb == "GET":
-                    reply("251-50", "251 OK GET RETURNED")
-                elif verb == "BLOCK":
-                    reply("260 OK INSIDE BLOCK" if command[1:2] == ["BEGIN"] else "261 OK OUTSIDE BLOCK")
-                elif verb in ("CANCEL", "STOP"):
-                    reply("210 OK STOPPED")
-                elif verb == "QUIT":
-                    reply("231 HAPPY HACKING")
-                    break
-                else:
-                    reply("200 OK")
-        except OSError:
-            pass
-        finally:
-            connection.close()
-
-    def _speak(self, text, reply):
-        # A screen reader may mark its text up (SSML); a player hears the words.
-        words = " ".join(html.unescape(MARKUP.sub(" ", text)).split())
-        with self._lock:
-            self.spoken.append(words)
-        self._queued(reply)
-
-    def _queued(self, reply):
-        with self._lock:
-            self._message += 1
-            message = self._message
-        reply(f"225-{message}", "225 OK MESSAGE QUEUED")
+                self._server.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self._server.pid, signal.SIGKILL)
+                self._server.wait()

@@ -15,4 +15,5 @@ public:
   void ShowRefusal(std::string_view /*message*/) override {}
   void ShowUndoRedo(const TUndoRedoCaptions& /*captions*/) override {}
   void AnnounceChange(const TSpokenChange& /*change*/) override {}
+  void AnnounceNothingDone(TNothingDone /*what*/) override {}
 };

@@ -46,6 +46,11 @@ public:
     writes << QStringLiteral("Say: %1").arg(QString::fromStdString(ChangeUtterance(change, m_separator)));
   }
 
+  void AnnounceNothingDone(TNothingDone what) override
+  {
+    writes << QStringLiteral("Say: %1").arg(QString::fromStdString(NothingDoneUtterance(what)));
+  }
+
   QStringList writes;
 
 private:

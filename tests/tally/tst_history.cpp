@@ -178,7 +178,10 @@ void TestHistory::unchangedTallyMakesNoStep()
   QCOMPARE(player.History().UndoCount(), steps);
   QVERIFY2(player.History().CanRedo(), "a step that changed nothing must not clear redo");
   QVERIFY(!player.display.writes.join(';').contains("Menu:"));
-  QVERIFY2(!player.display.writes.join(';').contains("Say:"), "nothing changed, so nothing is said");
+  // Only a reset says that it had nothing to do: the others are refused
+  // aloud or do nothing the player asked for.
+  const QStringList said = player.display.writes.filter(QRegularExpression("^Say: "));
+  QCOMPARE(said, step.Kind == TStepKind::Reset ? QStringList{"Say: Город уже сброшен"} : QStringList{});
 }
 
 void TestHistory::menuNamesWhatWouldBeTakenBack_data()
@@ -221,22 +224,31 @@ void TestHistory::saysWhatChanged_data()
   QTest::newRow("village: count and green") << ""
                                             << "+"
                                             << "Количество деревень 1, Зелёная производительность 5";
-  QTest::newRow("build: its branch, then grey; unchanged riots unsaid")
+  QTest::newRow("build: the building and its branch, then the change; unchanged riots unsaid")
       << ""
       << "Библиотека"
-      << "Библиотека (Магия): Магия 10%, Серая производительность 5";
-  QTest::newRow("bonus without villages leaves green unsaid")
+      << "Библиотека, Магия. Магия 10 процентов, Серая производительность 5";
+  QTest::newRow("bonus without villages leaves green unsaid; riots in wholes and tenths")
       << "Тюрьма"
       << "Черная башня"
-      << "Черная башня (Магия): Магия 40%, Серая производительность 10, Беспорядки второго рода 0,4%";
+      << "Черная башня, Магия. Магия 40 процентов, Серая производительность 10, "
+         "Беспорядки второго рода 0 целых 4 десятых процента";
   QTest::newRow("bonus with villages: green before grey")
       << "+ | +"
       << "Каторга"
-      << "Каторга (Диктатура): Диктатура 20%, Зелёная производительность 14, Серая производительность 5";
+      << "Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 14, "
+         "Серая производительность 5";
   QTest::newRow("full gauge still names its branch")
       << "Паровая машина*4"
       << "Паровая машина"
-      << "Паровая машина (Технократия): Технократия 100%, Серая производительность 50";
+      << "Паровая машина, Технократия. Технократия 100 процентов, Серая производительность 50";
+  QTest::newRow("a hyphenated building as two words") << ""
+                                                      << "Караван-сарай"
+                                                      << "Караван сарай, Торговля. Торговля 30 процентов";
+  QTest::newRow("riots of two wholes and four tenths: feminine numerals")
+      << "Тюрьма | Форум*2 | Суд"
+      << "Тюрьма"
+      << "Тюрьма, Диктатура. Диктатура 20 процентов, Беспорядки второго рода две целых 4 десятых процента";
   QTest::newRow("village removed") << "+ | Каторга | +"
                                    << "-"
                                    << "Количество деревень 1, Зелёная производительность 7";
@@ -246,24 +258,33 @@ void TestHistory::saysWhatChanged_data()
   QTest::newRow("undo of a reset brings every figure back")
       << "Тюрьма | + | Сброс"
       << "undo"
-      << "Отменено: Сброс, Диктатура 10%, Количество деревень 1, Зелёная производительность 5, "
+      << "Отменено. Сброс. Диктатура 10 процентов, Количество деревень 1, Зелёная производительность 5, "
          "Серая производительность 0";
-  QTest::newRow("undo of a build")
+  QTest::newRow("undo of a build: sentences, not a colon")
       << "Тюрьма | Форум"
       << "undo"
-      << "Отменено: Форум (Республика), Республика 0%, Беспорядки второго рода 0%";
+      << "Отменено. Форум, Республика. Республика 0 процентов, Беспорядки второго рода 0 процентов";
   QTest::newRow("undo of a removed village: a minus a voice says")
       << "+ | + | -"
       << "undo"
-      << "Отменено: минус деревня, Количество деревень 2, Зелёная производительность 10";
+      << "Отменено. минус деревня. Количество деревень 2, Зелёная производительность 10";
   QTest::newRow("redo of an added village: a plus a voice says")
       << "+ | undo"
       << "redo"
-      << "Возвращено: плюс деревня, Количество деревень 1, Зелёная производительность 5";
-  QTest::newRow("redo of a build")
-      << "Тюрьма | Форум | undo"
-      << "redo"
-      << "Возвращено: Форум (Республика), Республика 20%, Беспорядки второго рода 0,2%";
+      << "Возвращено. плюс деревня. Количество деревень 1, Зелёная производительность 5";
+  QTest::newRow("redo of a build") << "Тюрьма | Форум | undo"
+                                   << "redo"
+                                   << "Возвращено. Форум, Республика. Республика 20 процентов, "
+                                      "Беспорядки второго рода 0 целых две десятых процента";
+  QTest::newRow("nothing to undo") << ""
+                                   << "undo"
+                                   << "Нечего отменить";
+  QTest::newRow("nothing to redo") << "+"
+                                   << "redo"
+                                   << "Нечего вернуть";
+  QTest::newRow("a reset with nothing to reset") << "Каторга | Сброс"
+                                                 << "Сброс"
+                                                 << "Город уже сброшен";
 }
 
 void TestHistory::saysWhatChanged()

@@ -37,18 +37,19 @@ void TestUnsaidChanges::burstIsSaidAsTheStateReached_data()
   QTest::addColumn<QString>("burst");
   QTest::addColumn<QString>("utterance");
 
-  QTest::newRow("one change, in its own words")
-      << "+"
-      << "Каторга"
-      << "Каторга (Диктатура): Диктатура 20%, Зелёная производительность 7, Серая производительность 5";
+  QTest::newRow("one change, in its own words") << "+"
+                                                << "Каторга"
+                                                << "Каторга, Диктатура. Диктатура 20 процентов, Зелёная "
+                                                   "производительность 7, Серая производительность 5";
   QTest::newRow("the same build held down: its branch where it ended")
       << "Каторга"
       << "Каторга*16"
-      << "Каторга (Диктатура): Диктатура 100%, Серая производительность 85";
+      << "Каторга, Диктатура. Диктатура 100 процентов, Серая производительность 85";
   QTest::newRow("builds in two branches: both, the last one's first")
       << ""
       << "Тюрьма | Форум"
-      << "Форум (Республика): Республика 20%, Диктатура 10%, Беспорядки второго рода 0,2%";
+      << "Форум, Республика. Республика 20 процентов, Диктатура 10 процентов, Беспорядки второго рода 0 "
+         "целых две десятых процента";
   QTest::newRow("villages one way: the count reached")
       << "+"
       << "+ | +"
@@ -60,7 +61,8 @@ void TestUnsaidChanges::burstIsSaidAsTheStateReached_data()
   QTest::newRow("undone twice: what the second left")
       << "Тюрьма | Форум"
       << "undo | undo"
-      << "Отменено: Тюрьма (Диктатура), Диктатура 0%, Республика 0%, Беспорядки второго рода 0%";
+      << "Отменено. Тюрьма, Диктатура. Диктатура 0 процентов, Республика 0 процентов, Беспорядки второго "
+         "рода 0 процентов";
   QTest::newRow("ending on a reset: only grey is left to say") << "+"
                                                                << "Тюрьма | Сброс"
                                                                << "Сброс, Серая производительность 15";

@@ -7,6 +7,8 @@
 
 #include "HeardUtterances.h"
 #include "ProgramUnderTest.h"
+#include "WhenBoxShows.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/Utf8.h"
 #include "ui/WindowRoles.h"
 
@@ -21,6 +23,9 @@ private slots:
   void initTestCase() { InstallWindowRoles(); }
   void buttonsAndListsSayWhatTheyDo();
   void announcementsUseTheWordsOnScreen();
+  void windowsAreNamedAsAVoiceSaysThem();
+  void keysThatChangeNothingSaySo_data();
+  void keysThatChangeNothingSaySo();
 };
 
 void TestAccessibility::buttonsAndListsSayWhatTheyDo()
@@ -71,6 +76,56 @@ void TestAccessibility::announcementsUseTheWordsOnScreen()
   QCOMPARE(heard.Heard(), QStringList({"Количество деревень 1, Зелёная производительность 5"}));
   QTRY_COMPARE(heard.Heard(), QStringList({"Количество деревень 1, Зелёная производительность 5",
                                            "Количество деревень 3, Зелёная производительность 15"}));
+}
+
+void TestAccessibility::windowsAreNamedAsAVoiceSaysThem()
+{
+  ProgramUnderTest program;
+  const auto name = [](QWidget* window) {
+    return QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name);
+  };
+  // The title keeps its address; the name a voice reads has none of its signs.
+  QVERIFY(program.MForm().windowTitle().contains('@'));
+  QCOMPARE(name(&program.MForm()), "Zorbel Counter");
+  program.MForm().ShowCityName("Ромашка");
+  QCOMPARE(name(&program.MForm()), "Ромашка, Zorbel Counter");
+
+  QString boxName;
+  QString boxTitle;
+  WhenBoxShows refusal([&](QMessageBox& box) {
+    boxName = name(&box);
+    boxTitle = box.windowTitle();
+  });
+  program.Click("Button1");
+  QVERIFY(refusal.looked);
+  QCOMPARE(boxTitle, ApplicationTitle());
+  QCOMPARE(boxName, "Zorbel Counter");
+}
+
+void TestAccessibility::keysThatChangeNothingSaySo_data()
+{
+  QTest::addColumn<QKeySequence>("key");
+  QTest::addColumn<QString>("said");
+
+  QTest::newRow("Ctrl+Z with nothing to undo") << QKeySequence(Qt::CTRL | Qt::Key_Z) << "Нечего отменить";
+  QTest::newRow("Ctrl+Y with nothing to redo") << QKeySequence(Qt::CTRL | Qt::Key_Y) << "Нечего вернуть";
+  QTest::newRow("Ctrl+Shift+Z with nothing to redo")
+      << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << "Нечего вернуть";
+}
+
+void TestAccessibility::keysThatChangeNothingSaySo()
+{
+  QFETCH(QKeySequence, key);
+  QFETCH(QString, said);
+  ProgramUnderTest program;
+  program.MForm().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
+  const THeardUtterances heard;
+
+  QTest::keySequence(&program.MForm(), key);
+
+  QCOMPARE(heard.Heard(), QStringList{said});
+  QCOMPARE(program.Tally(), TCityTally{});
 }
 
 QTEST_MAIN(TestAccessibility)

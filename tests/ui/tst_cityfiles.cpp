@@ -145,7 +145,7 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   QCOMPARE(program.Tally(), WithVillages(2));
   QCOMPARE(program.LabelText("Label12"), "2");
   QCOMPARE(program.LabelText("Label13"), "10");
-  QVERIFY(heard.Heard().contains("Город открыт: Ромашка"));
+  QVERIFY(heard.Heard().contains("Открыт город Ромашка"));
   // A city opened is where the undo history begins.
   QVERIFY(!program.MForm().findChild<QAction*>("Undo")->isEnabled());
 }

@@ -4,10 +4,12 @@
 // Undo and redo as the player reaches them: by their keys in whichever
 // window is active, and from the main window's context menu.
 
+#include "HeardUtterances.h"
 #include "ProgramUnderTest.h"
 #include "ui/Gauge.h"
 #include "ui/QtTranslation.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -26,6 +28,8 @@ private slots:
   void contextMenuOpensFromAnyControlAndTheKeyboard_data();
   void contextMenuOpensFromAnyControlAndTheKeyboard();
   void menuEntryUndoesAReset();
+  void menuEntriesSayWhatTheyTakeBack();
+  void menuKeysReachEveryEntry();
 };
 
 namespace {
@@ -242,6 +246,62 @@ void TestUndo::menuEntryUndoesAReset()
   QCOMPARE(program.LabelText("Label12"), "1");
   QCOMPARE(program.LabelText("Label13"), "5");
   QCOMPARE(program.MForm().findChild<TGauge*>("Gauge3")->Progress(), 1);
+}
+
+void TestUndo::menuEntriesSayWhatTheyTakeBack()
+{
+  ProgramUnderTest program;
+  BuildLibraryAndAVillage(program);
+  QAction* undo = Action(program, "Undo");
+  QMenu* menu = ProgramMenu(program);
+  menu->popup(program.MForm().mapToGlobal(QPoint(10, 10)));
+  QTRY_VERIFY(menu->isVisible());
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(menu);
+  const auto entry = [&](int index) { return entries->child(index); };
+
+  // The menu shows its caption, a voice says words without its signs.
+  QCOMPARE(undo->text(), "Отменить: + деревня");
+  QCOMPARE(entry(0)->text(QAccessible::Name), "Отменить плюс деревня");
+  QCOMPARE(entry(0)->role(), QAccessible::MenuItem);
+  QCOMPARE(entry(0)->text(QAccessible::Accelerator), "Ctrl+Z");
+  QCOMPARE(entry(1)->text(QAccessible::Name), "Вернуть");
+  QVERIFY(entry(1)->state().disabled);
+  QCOMPARE(entries->indexOfChild(entry(1)), 1);
+
+  undo->trigger();
+  QCOMPARE(entry(0)->text(QAccessible::Name), "Отменить Библиотека, Магия");
+  QCOMPARE(entry(1)->text(QAccessible::Name), "Вернуть плюс деревня");
+  QVERIFY(!entry(1)->state().disabled);
+  // Entries Qt reads itself keep their captions.
+  QCOMPARE(entry(3)->text(QAccessible::Name), "Новый город");
+
+  entry(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(program.Tally(), TCityTally{});
+  menu->close();
+}
+
+void TestUndo::menuKeysReachEveryEntry()
+{
+  ProgramUnderTest program;
+  QVERIFY(QTest::qWaitForWindowActive(&program.MForm()));
+  QTest::keyClick(program.MForm().windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = ProgramMenu(program);
+  QTRY_VERIFY(menu->isVisible());
+  const QList<QAction*> entries = menu->actions();
+
+  QTest::keyClick(menu, Qt::Key_End);
+  QCOMPARE(menu->activeAction(), entries.last());
+  QTest::keyClick(menu, Qt::Key_Home);
+  QCOMPARE(menu->activeAction(), entries.first());
+
+  // Nothing to undo: Enter on the disabled entry says so and leaves the menu
+  // open on it.
+  const THeardUtterances heard;
+  QTest::keyClick(menu, Qt::Key_Return);
+  QCOMPARE(heard.Heard(), QStringList{"Недоступно"});
+  QVERIFY(menu->isVisible());
+  QCOMPARE(menu->activeAction(), entries.first());
+  menu->close();
 }
 
 QTEST_MAIN(TestUndo)

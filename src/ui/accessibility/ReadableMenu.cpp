@@ -3,10 +3,15 @@
 
 #include "ui/accessibility/ReadableMenu.h"
 
+#include "ui/accessibility/Speech.h"
+
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProxyStyle>
+
+#include <memory>
 
 namespace {
 
@@ -20,6 +25,72 @@ public:
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
+};
+
+// Home and End go to the first and last entry, as in the system's menus;
+// Enter on a disabled entry, which Qt passes over in silence, says that it
+// is unavailable.
+class TMenuKeys : public QObject {
+public:
+  explicit TMenuKeys(QMenu& menu)
+      : QObject(&menu)
+      , m_menu(menu)
+  {
+    menu.installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override
+  {
+    if (event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    const QList<QAction*> entries = Entries();
+    if (entries.isEmpty()) {
+      return false;
+    }
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Home:
+      m_menu.setActiveAction(entries.first());
+      return true;
+    case Qt::Key_End:
+      m_menu.setActiveAction(entries.last());
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (QAction* active = m_menu.activeAction(); active != nullptr && !active->isEnabled()) {
+        Speech().Speak("Недоступно");
+        return true;
+      }
+      return false;
+    default:
+      return false;
+    }
+  }
+
+private:
+  [[nodiscard]] QList<QAction*> Entries() const
+  {
+    QList<QAction*> entries;
+    for (QAction* action : m_menu.actions()) {
+      if (!action->isSeparator() && action->isVisible()) {
+        entries.append(action);
+      }
+    }
+    return entries;
+  }
+
+  // Made on the first word: a notice lives in its window.
+  TSpeech& Speech()
+  {
+    if (!m_speech) {
+      m_speech = SpeechFrom(m_menu);
+    }
+    return *m_speech;
+  }
+
+  QMenu& m_menu;
+  std::unique_ptr<TSpeech> m_speech;
 };
 
 // Opens the list's edit menu as its field would, but readable. The list
@@ -59,6 +130,7 @@ void LetDisabledEntriesBeRead(QMenu& menu)
   auto* style = new TDisabledEntriesReadable;
   style->setParent(&menu);
   menu.setStyle(style);
+  new TMenuKeys(menu);
 }
 
 void MakeEditMenuReadable(QComboBox& list)

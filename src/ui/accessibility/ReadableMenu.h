@@ -6,6 +6,8 @@
 // unavailable rather than passing over it in silence: with nothing to undo,
 // the menu would otherwise say nothing at all. Opened from the keyboard, it
 // highlights its first entry, the focus by which a reader announces the menu.
+// Home and End go to its first and last entry, and Enter on a disabled one
+// says "Недоступно".
 // Proved by tst_undo::contextMenuOpensFromAnyControlAndTheKeyboard and by
 // orca_speaks_every_change, which hears it from Orca.
 #pragma once
