@@ -10,6 +10,7 @@
 #include "ui/Utf8.h"
 #include "ui/WindowFont.h"
 #include "ui/accessibility/ListName.h"
+#include "ui/accessibility/ListSaidOnce.h"
 #include "ui/accessibility/ListValue.h"
 #include "ui/accessibility/ReadableMenu.h"
 #include "ui/desktop/WindowPlace.h"
@@ -51,6 +52,7 @@ TBuildingForm::TBuildingForm(const TBuildingFormLayout& layout, TCity& city, TTa
 
   m_comboBox->setObjectName("ComboBox1");
   m_comboBox->setGeometry(QRect(layout.comboBox, QSize(145, 21)));
+  SayListsTextOnce(*m_comboBox);
   NameList(*m_comboBox, "Здание");
   m_comboBox->setEditable(true);
   // Typed text never becomes an entry; the build reads only the selected index.
