@@ -6,6 +6,7 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/WindowFont.h"
+#include "ui/accessibility/SpokenMessage.h"
 #include "ui/desktop/KeptInSight.h"
 #include "ui/desktop/WindowPlace.h"
 
@@ -45,6 +46,9 @@ public:
     // A file's name in the text is shown as it is spelt, "<i>" and "&amp;" too.
     setTextFormat(Qt::PlainText);
     setText(text);
+    if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+      label->setAccessibleName(SpokenMessage(text));
+    }
     WrapAtHalfTheScreen();
   }
 

@@ -21,8 +21,8 @@ bracket, colon or sign read out), and fails with all that was said.
 Orca's speech is on, as a player's, so it says all that it would say
 aloud. Run it inside a desktop with an X server and the accessibility bus
 (tests/desktop/start-desktop), alone there. SPOKEN_NAME is the build's
-file of the name the main window is read by.
-    orca_speaks_every_change.py PROGRAM SPOKEN_NAME WORK_DIR
+file of the name the main window is read by, SUFFIX that of city files.
+    orca_speaks_every_change.py PROGRAM SPOKEN_NAME SUFFIX WORK_DIR
 """
 
 import gettext
@@ -135,6 +135,11 @@ REFUSED = [
     ("to Сброс", ["Tab"] * 8, [f"Сброс {BUTTON}"], []),
     ("reset", ["space"], ["Сброс, Серая производительность 15"], []),
     ("reset again", ["space"], ["Город уже сброшен"], []),
+    ("to +", ["shift+Tab"], [f"Добавить деревню {BUTTON}"], []),
+    ("three villages", ["space", "space", "space"], ["Количество деревень 3"], []),
+    ("a refused fourth", ["space"], ["Один город не может контролировать больше ТРЁХ деревень!"], [NOTICE]),
+    ("close that refusal", ["Return"], [f"Добавить деревню {BUTTON}"], [NOTICE]),
+    ("reset them", ["Tab", "space"], ["Сброс, Серая производительность"], []),
     ("to -", ["shift+Tab"] * 2, [f"Убрать деревню {BUTTON}"], []),
     ("a refused -", ["space"], ["А меньше уже некуда!"], [NOTICE]),
     ("close the refusal", ["Return"], [f"Убрать деревню {BUTTON}"], [NOTICE]),
@@ -159,6 +164,8 @@ class QtWords(str):
 # dialog, Enter taken while Qt's completer offers the file: the window
 # the player returns to must be read again, Tab heard.
 CITY_NAME = "romashka"
+# A file in the same folder that holds no city, refused when opened.
+BROKEN_NAME = "broken"
 FILES = [
     ("save the city", ["ctrl+s"], ["Сохранить город как"], []),
     ("name it", list(CITY_NAME) + ["Return"], ["Город сохранён"], []),
@@ -167,12 +174,16 @@ FILES = [
     ("type its name, offered by the completer", list(CITY_NAME), [], []),
     ("Enter on the offer", ["Return"], [f"Открыт город {CITY_NAME}"], []),
     ("Tab is heard", ["Tab"], [f"Добавить деревню {BUTTON}"], []),
+    ("open a file that is no city", ["ctrl+o"], [QtWords("Имя файла")], []),
+    ("its name and Enter", list(BROKEN_NAME) + ["Return"],
+     [f"Город из файла {BROKEN_NAME}, в папке Documents не открыт"], []),
+    ("close the refusal", ["Return"], [f"Добавить деревню {BUTTON}"], []),
 ]
 
 # Signs a speech server reads out at Orca's default punctuation, by the
 # words it puts in their place: none may be in what the program says.
 SIGN_WORDS = ["левая круглая", "правая круглая", "двоеточие", "дефис", "собака", "точка", "процент,",
-              "тире", "плюс деревня:"]
+              "тире", "кавычка", "косая черта"]
 
 class Heard:
     """The phrases Orca has sent to be spoken, taken as they come."""
@@ -306,7 +317,7 @@ def heard_bursts(log, application):
 
 
 def main():
-    program, work = sys.argv[1], sys.argv[3]
+    program, suffix, work = sys.argv[1], sys.argv[3], sys.argv[4]
     with open(sys.argv[2], encoding="utf-8") as name:
         spoken_name = name.read().strip()
     shutil.rmtree(work, ignore_errors=True)
@@ -314,6 +325,8 @@ def main():
     # The file dialog starts in the player's documents: here, the test's own.
     home = os.path.join(work, "home")
     os.makedirs(os.path.join(home, "Documents"))
+    with open(os.path.join(home, "Documents", f"{BROKEN_NAME}.{suffix}"), "w", encoding="utf-8") as broken:
+        broken.write("no city\n")
     server = SpeechServer(work)
     log = Heard(server)
     environment = dict(os.environ, LANGUAGE=LANGUAGE, LC_ALL=LOCALE, SPEECHD_ADDRESS=server.address)

@@ -9,10 +9,14 @@
 #include "ProgramUnderTest.h"
 #include "WhenBoxShows.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/CityFileMenu.h"
+#include "ui/ShowMessage.h"
 #include "ui/Utf8.h"
 #include "ui/WindowRoles.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QLabel>
 #include <QTest>
 
 class TestAccessibility : public QObject {
@@ -24,6 +28,8 @@ private slots:
   void buttonsAndListsSayWhatTheyDo();
   void announcementsUseTheWordsOnScreen();
   void windowsAreNamedAsAVoiceSaysThem();
+  void boxesAreSaidInWords_data();
+  void boxesAreSaidInWords();
   void keysThatChangeNothingSaySo_data();
   void keysThatChangeNothingSaySo();
 };
@@ -100,6 +106,51 @@ void TestAccessibility::windowsAreNamedAsAVoiceSaysThem()
   QVERIFY(refusal.looked);
   QCOMPARE(boxTitle, ApplicationTitle());
   QCOMPARE(boxName, "Zorbel Counter");
+}
+
+void TestAccessibility::boxesAreSaidInWords_data()
+{
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("said");
+
+  const QString home = QDir::homePath();
+  const auto file = [](const QString& path) { return QDir::toNativeSeparators(path + "." + CityFileSuffix); };
+  QTest::newRow("a refused file: its name, then its folder; no colon")
+      << QStringLiteral("Город из файла «%1» не открыт: это не город.").arg(file(home + "/Игры/Ромашка"))
+      << "Город из файла Ромашка, в папке Игры не открыт. это не город.";
+  QTest::newRow("a file at home") << QStringLiteral("Файл «%1» занят.").arg(file(home + "/Рим"))
+                                  << "Файл Рим, в домашней папке занят.";
+  QTest::newRow("dots kept in the name")
+      << QStringLiteral("Файл «%1» занят.").arg(file(home + "/Игры/Рим.v2"))
+      << "Файл Рим.v2, в папке Игры занят.";
+  QTest::newRow("at the root of a drive")
+      << QStringLiteral("Файл «%1» занят.").arg(file(QDir::rootPath() + "Рим"))
+      << "Файл Рим, в корне диска занят.";
+  QTest::newRow("a quoted word loses its quotes, a dash and brackets become pauses")
+      << "поле «villages» — не целое число (от 0 до 3)"
+      << "поле villages. не целое число, от 0 до 3";
+  QTest::newRow("nothing to change") << "А меньше уже некуда!"
+                                     << "А меньше уже некуда!";
+}
+
+void TestAccessibility::boxesAreSaidInWords()
+{
+  QFETCH(QString, shown);
+  QFETCH(QString, said);
+  ProgramUnderTest program;
+
+  QString boxText;
+  QString boxSays;
+  WhenBoxShows box([&](QMessageBox& shownBox) {
+    boxText = shownBox.text();
+    auto* label = shownBox.findChild<QLabel*>("qt_msgbox_label");
+    boxSays = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+  });
+  ShowMessage(shown);
+
+  QVERIFY(box.looked);
+  QCOMPARE(boxText, shown);
+  QCOMPARE(boxSays, said);
 }
 
 void TestAccessibility::keysThatChangeNothingSaySo_data()
