@@ -45,7 +45,7 @@ QString SpokenMessage(const QString& shown)
     from = match.capturedEnd();
   }
   spoken += shown.mid(from);
-  static const QRegularExpression aside("\\s*\\(([^()]*)\\)");
-  static const QRegularExpression pause("\\s*(:|—)\\s+");
+  static const QRegularExpression aside(R"(\s*\(([^()]*)\))");
+  static const QRegularExpression pause(R"(\s*(:|—)\s+)");
   return spoken.replace(aside, ", \\1").replace(pause, ". ");
 }
