@@ -13,6 +13,7 @@
 #include "ui/QtTranslation.h"
 #include "ui/QuietCaret.h"
 #include "ui/WindowRoles.h"
+#include "ui/accessibility/ActivationToldOnce.h"
 #include "ui/accessibility/ActiveWindowKept.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
   // Before the first window: Qt keeps the first reading it makes of each.
   InstallWindowRoles();
   KeepTheActiveWindowKnown();
+  TellActivationsOnce();
   InstallQtsRussian();
   QuietTheCaretsWhenIdle();
 

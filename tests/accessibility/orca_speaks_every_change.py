@@ -81,10 +81,14 @@ GRAYED = said("grayed")
 # it: as a notification (Orca says the role before the words) or, from Qt
 # 6.8 on, as an announcement (the words alone). A phrase is compared by its
 # words: the punctuation a synthesizer is still given only paces its voice.
-NOTHING_TO_DO = [
-    ("undo with nothing to undo", ["ctrl+z"], ["Нечего отменить"], []),
-    ("redo with nothing to redo", ["ctrl+y"], ["Нечего вернуть"], []),
-]
+def nothing_to_do(window_name):
+    return [
+        ("undo with nothing to undo", ["ctrl+z"], ["Нечего отменить"], []),
+        ("redo with nothing to redo", ["ctrl+y"], ["Нечего вернуть"], []),
+        # The window behind the menu is not read again as if it had closed.
+        ("the menu with nothing in it to undo", ["shift+F10"], [f"Отменить {GRAYED}"], [window_name]),
+        ("close it", ["Escape"], [], []),
+    ]
 
 TO_THE_BUILD = [
     ("to +", ["Tab"] * 8, [f"Добавить деревню {BUTTON}"], []),
@@ -350,7 +354,7 @@ def main():
                 title = [phrase for phrase in log.new_phrases() if spoken_name in phrase]
                 check(not [sign for sign in SIGN_WORDS if sign in " ".join(title)],
                       f"the window's name read out with its signs: {title}")
-                for step in NOTHING_TO_DO + TO_THE_BUILD:
+                for step in nothing_to_do(spoken_name) + TO_THE_BUILD:
                     heard_step(log, *step)
                 heard_bursts(log, find_application(application.pid))
                 for step in MENUS + BACK + RIOTS + REFUSED + FILES:
