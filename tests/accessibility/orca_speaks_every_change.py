@@ -171,9 +171,9 @@ CITY_NAME = "romashka"
 # A file in the same folder that holds no city, refused when opened.
 BROKEN_NAME = "broken"
 FILES = [
-    ("save the city", ["ctrl+s"], ["Сохранить город как"], []),
+    # Orca 48 may say the field alone, Orca 43 says the dialog's title first.
+    ("save the city", ["ctrl+s"], [QtWords("Имя файла")], []),
     ("name it", list(CITY_NAME) + ["Return"], ["Город сохранён"], []),
-    # Orca 48 says the field alone, Orca 43 the dialog's title first.
     ("open a city", ["ctrl+o"], [QtWords("Имя файла")], []),
     ("type its name, offered by the completer", list(CITY_NAME), [], []),
     ("Enter on the offer", ["Return"], [f"Открыт город {CITY_NAME}"], []),
