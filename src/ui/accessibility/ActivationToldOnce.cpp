@@ -106,7 +106,8 @@ bool WorthTelling(QAccessibleEvent* event)
   }
   const bool repeated = known->Active == active;
   known->Active = active;
-  return !(repeated && active && QApplication::activePopupWidget() != nullptr);
+  const bool underAPopup = QApplication::activePopupWidget() != nullptr;
+  return !repeated || !active || !underAPopup;
 }
 
 void Tell(QAccessibleEvent* event)
