@@ -20,7 +20,7 @@ std::string Caption(std::string verb, const TTallyHistory::TEntry* next)
 std::string SpokenCaption(std::string verb, const TTallyHistory::TEntry* next)
 {
   if (next != nullptr) {
-    verb += " " + SpokenStepName(next->Step);
+    verb.append(" ").append(SpokenStepName(next->Step));
   }
   return verb;
 }
