@@ -10,7 +10,6 @@ synthesizer would be asked to say: Orca's words after the server has
 turned its symbols into words at the punctuation level Orca asked for."""
 
 import os
-import signal
 import subprocess
 import time
 
@@ -54,11 +53,14 @@ class SpeechServer:
         with open(os.path.join(conf, "modules", "recorder.conf"), "w", encoding="utf-8") as out:
             out.write(RECORDER_CONF.format(heard=self.heard))
         open(self.heard, "w", encoding="utf-8").close()
-        # Its own process group, so that its module goes with it.
+        # In the test's own process group, so that it goes with the test
+        # however the test ends.
         self._server = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
-             "--communication-method", "unix_socket", "--socket-path", self.path, "--log-dir", conf],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+             "--communication-method", "unix_socket", "--socket-path", self.path, "--log-dir", conf,
+             # Its own, beside the player's server or another test's.
+             "--pid-file", os.path.join(conf, "speech-dispatcher.pid")],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 30
         while not os.path.exists(self.path):
             if self._server.poll() is not None or time.monotonic() > deadline:
@@ -77,10 +79,11 @@ class SpeechServer:
         return [" ".join(line.split()) for line in lines[:-1]]
 
     def close(self):
+        """Ends the server by its own process; it ends its module."""
         if self._server.poll() is None:
-            os.killpg(self._server.pid, signal.SIGTERM)
+            self._server.terminate()
             try:
                 self._server.wait(5)
             except subprocess.TimeoutExpired:
-                os.killpg(self._server.pid, signal.SIGKILL)
+                self._server.kill()
                 self._server.wait()

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -27,19 +26,11 @@ std::vector<TTold>& Told()
   return told;
 }
 
+// Qt tells of a window's activation by its widget.
 QWidget* WindowOf(QObject* object)
 {
-  if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow()) {
-    return widget;
-  }
-  if (auto* window = qobject_cast<QWindow*>(object)) {
-    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-      if (topLevel->windowHandle() == window) {
-        return topLevel;
-      }
-    }
-  }
-  return nullptr;
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget != nullptr && widget->isWindow() ? widget : nullptr;
 }
 
 bool OnlyActivationChanged(QAccessibleEvent* event)
