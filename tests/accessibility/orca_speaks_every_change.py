@@ -75,6 +75,15 @@ DIALOG = said("dialog")
 EDITABLE_LIST = said("editable combo box")
 GRAYED = said("grayed")
 
+class QtWords(str):
+    """Words of Qt's own dialog, whose signs are Qt's."""
+
+
+class CutShort(str):
+    """Words the next key may cut off before they reach the synthesizer:
+    said once or not at all."""
+
+
 # Each step: what the player does, the phrases Orca must say (each once; a
 # phrase of parts is said in one utterance, in the order of Orca's version),
 # and what it must not say. Every change is said as the program's Qt tells
@@ -103,8 +112,11 @@ TO_THE_BUILD = [
     ("pick the second", ["Down"], ["Казарма"], []),
     ("pick the third", ["Down"], ["Каторга"], []),
     ("to Построить", ["Tab"], [f"Построить {BUTTON}"], []),
+    # Orca cuts what it says at the next key, so the first build may never
+    # reach the synthesizer, as a player hears it; the second always does.
     (QUICK, ["space", "space"],
-     ["Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 14, Серая производительность 5",
+     [CutShort("Каторга, Диктатура. Диктатура 20 процентов, Зелёная производительность 14, "
+               "Серая производительность 5"),
       "Каторга, Диктатура. Диктатура 40 процентов, Зелёная производительность 18, Серая производительность 10"],
      [percent(20), percent(40)]),
     ("undo", ["ctrl+z"],
@@ -159,10 +171,6 @@ RIOTS = [
     ("build Типография", ["Down", "Tab", "space"], [RIOTS_SAID], []),
     ("close it", ["Tab", "space"], [f"Республика {BUTTON}"], []),
 ]
-
-class QtWords(str):
-    """Words of Qt's own dialog, whose signs are Qt's."""
-
 
 # The city kept in a file and opened again by its name typed in Qt's
 # dialog, Enter taken while Qt's completer offers the file: the window
@@ -229,7 +237,8 @@ def heard_step(log, name, keys, expected, forbidden):
 
     def all_said():
         heard.extend(log.new_phrases())
-        return all(any(says(phrase, want) for phrase in heard) for want in expected)
+        awaited = [want for want in expected if not isinstance(want, CutShort)]
+        return all(any(says(phrase, want) for phrase in heard) for want in awaited)
 
     wait_until(f"{name}: Orca saying {expected}", all_said, seen=lambda: heard)
     # Whatever else follows the step comes within a moment.
@@ -237,7 +246,7 @@ def heard_step(log, name, keys, expected, forbidden):
     heard.extend(log.new_phrases())
     for want in expected:
         saying = [phrase for phrase in heard if says(phrase, want)]
-        if len(saying) != 1:
+        if len(saying) != 1 and not (isinstance(want, CutShort) and not saying):
             failures.append(f"{name}: {want!r} said {len(saying)} times")
         for phrase in saying:
             for parts in want if isinstance(want, tuple) else [want] if isinstance(want, str) else []:
