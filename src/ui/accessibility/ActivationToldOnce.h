@@ -10,8 +10,11 @@
 // window, Qt tells the bus again that the window is active, and Orca 43
 // reads its title after the menu's first entry, as if the menu had closed:
 // while a popup is open, an activation the bus has been told already is
-// not told again. Proved by orca_speaks_every_change (the menu with nothing
-// in it to undo).
+// not told again (ActivationToldOnce.cpp). From Qt 6.8 on, Qt reads the
+// state rightly and tells the bus as it is (ActivationToldAsQtTellsIt.cpp):
+// told again there, a refusal box's activation cut Orca 48 short of its
+// text. Proved by orca_speaks_every_change (the menu with nothing in it to
+// undo, the refusals) on both Qts.
 #pragma once
 
 // Before the first window.
