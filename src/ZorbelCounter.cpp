@@ -11,10 +11,11 @@
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramWindows.h"
 #include "ui/QtTranslation.h"
-#include "ui/QuietCaret.h"
+#include "ui/QuietWhenIdle.h"
 #include "ui/WindowRoles.h"
 #include "ui/accessibility/ActivationToldOnce.h"
 #include "ui/accessibility/ActiveWindowKept.h"
+#include "ui/style/GroupBoxFrame.h"
 
 #include <QApplication>
 
@@ -50,7 +51,8 @@ int main(int argc, char* argv[])
   KeepTheActiveWindowKnown();
   TellActivationsOnce();
   InstallQtsRussian();
-  QuietTheCaretsWhenIdle();
+  QuietWhenIdle();
+  DrawGroupBoxFramesInBands();
 
   TCity city;
   // Made before the windows and gone after them, so that the city's last

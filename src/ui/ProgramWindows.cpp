@@ -6,7 +6,6 @@
 #include "ui/ShowMessage.h"
 
 #include <QEvent>
-#include <QTimer>
 
 TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
     : MForm(city)
@@ -36,8 +35,12 @@ TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
 
 TBuildingForm& TProgramWindows::Form(TBranch branch)
 {
-  CreateForms();
-  return *m_forms[branch];
+  std::unique_ptr<TBuildingForm>& form = m_forms[branch];
+  if (!form) {
+    form = std::make_unique<TBuildingForm>(FormLayouts[branch], m_city, MForm);
+    connect(form.get(), &TBuildingForm::ContextMenuRequested, &MForm, &TMForm::PopUpProgramMenu);
+  }
+  return *form;
 }
 
 void TProgramWindows::OpenCityAtStart(const QString& path)
@@ -50,22 +53,9 @@ bool TProgramWindows::eventFilter(QObject* watched, QEvent* event)
   if (watched != &MForm) {
     return false;
   }
-  if (event->type() == QEvent::Paint && !m_forms.front()) {
-    QTimer::singleShot(0, this, &TProgramWindows::CreateForms);
-  } else if (event->type() == QEvent::Close && !m_cityFileMenu.ReadyToEnd()) {
+  if (event->type() == QEvent::Close && !m_cityFileMenu.ReadyToEnd()) {
     event->ignore();
     return true;
   }
   return QObject::eventFilter(watched, event);
-}
-
-void TProgramWindows::CreateForms()
-{
-  if (m_forms.front()) {
-    return;
-  }
-  for (TBranch branch : AllBranches) {
-    m_forms[branch] = std::make_unique<TBuildingForm>(FormLayouts[branch], m_city, MForm);
-    connect(m_forms[branch].get(), &TBuildingForm::ContextMenuRequested, &MForm, &TMForm::PopUpProgramMenu);
-  }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's eight windows, and where its parts are wired together: the
-// main window, made first, the seven building forms, one per branch in
-// branch order, made hidden after it, and the city's file menu. The city
+// main window, made first, the seven building forms, one per branch, each
+// made hidden when first asked for, and the city's file menu. The city
 // tells the main window what to show and the keeper what to write.
 #pragma once
 
@@ -27,8 +27,8 @@ public:
 
   TMForm MForm;
 
-  // Form1 to Form7. They are made as soon as the main window has first been
-  // painted, so that it appears sooner, or when first asked for.
+  // Form1 to Form7, each made when first asked for: a form costs its memory
+  // and the time to make it only to a player who opens it.
   TBuildingForm& Form(TBranch branch);
 
   // The city named on the command line, once the main window shows; a file
@@ -39,8 +39,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void CreateForms();
-
   TCity& m_city;
   TCityFileMenu m_cityFileMenu;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;

@@ -17,12 +17,12 @@
 #include <memory>
 
 struct ProgramUnderTest {
-  // Shows the main window and lets it paint, after which the forms are made.
+  // Shows the main window as at start; each form is made when first asked for.
   ProgramUnderTest()
   {
     windows->MForm.show();
-    if (!QTest::qWaitFor([] { return FormWindows().size() == BranchCount; }, 30'000)) {
-      qWarning("the building forms were not made within 30 s");
+    if (!QTest::qWaitForWindowExposed(&windows->MForm, 30'000)) {
+      qWarning("the main window was not shown within 30 s");
     }
   }
 

@@ -17,7 +17,7 @@ class TestBuildingForms : public QObject {
   Q_OBJECT
 
 private slots:
-  void formsAreMadeHiddenOnceTheMainWindowHasPainted();
+  void eachFormIsMadeWhenFirstAskedFor();
   void formsAreLaidOutAsDesigned_data();
   void formsAreLaidOutAsDesigned();
   void clicksShowWhatTheyBuilt_data();
@@ -112,19 +112,20 @@ int VisibleForms(const ProgramUnderTest& program)
 
 }  // namespace
 
-void TestBuildingForms::formsAreMadeHiddenOnceTheMainWindowHasPainted()
+void TestBuildingForms::eachFormIsMadeWhenFirstAskedFor()
 {
   ProgramUnderTest program;
-  QStringList names;
-  for (QWidget* form : ProgramUnderTest::FormWindows()) {
-    names << form->objectName();
-    QVERIFY(!form->isVisible());
-  }
-  names.sort();
-  QCOMPARE(names.join(' '), "Form1 Form2 Form3 Form4 Form5 Form6 Form7");
+  QTest::qWait(0);
+  QVERIFY(ProgramUnderTest::FormWindows().isEmpty());
+  ProgramUnderTest::Click(program.MForm(), ProgramUnderTest::BranchButtons[brReligion]);
+  const QWidgetList made = ProgramUnderTest::FormWindows();
+  QCOMPARE(made.size(), 1);
+  QCOMPARE(made.front()->objectName(), "Form5");
+  QVERIFY(made.front()->isVisible());
   for (TBranch branch : AllBranches) {
     QCOMPARE(program.Form(branch).objectName(), QStringLiteral("Form%1").arg(branch + 1));
   }
+  QCOMPARE(ProgramUnderTest::FormWindows().size(), BranchCount);
 }
 
 void TestBuildingForms::formsAreLaidOutAsDesigned_data()
@@ -219,8 +220,8 @@ void TestBuildingForms::eachFormBuildsOnlyItsOwnBranch()
 void TestBuildingForms::branchButtonNeverMakesASecondWindow()
 {
   ProgramUnderTest program;
-  const qsizetype windows = QApplication::topLevelWidgets().size();
   program.Click("Button2");
+  const qsizetype windows = QApplication::topLevelWidgets().size();
   const QPoint place = program.Form(brRepublic).pos();
   program.Click("Button2");
 

@@ -98,6 +98,10 @@ void TestLongRun::invariantsHoldThroughoutAPlayersEvening()
   qInfo("seed %u (ZORBEL_LONGRUN_SEED=%u replays it)", seed, seed);
   QRandomGenerator random(seed);
   ProgramUnderTest program;
+  // Every form made, with the list each holds, as the evening goes on to.
+  for (TBranch branch : AllBranches) {
+    [[maybe_unused]] const TBuildingForm& form = program.Form(branch);
+  }
   const qsizetype windows = QApplication::topLevelWidgets().size();
 
   std::vector<TCityTally> undone;

@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/QuietCaret.h"
+#include "ui/QuietWhenIdle.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
 
-class TQuietCaret : public QObject {
+class TQuietWhenIdle : public QObject {
 public:
-  explicit TQuietCaret(std::chrono::milliseconds spell)
+  explicit TQuietWhenIdle(std::chrono::milliseconds spell)
       : QObject(QCoreApplication::instance())
   {
     m_spell.setSingleShot(true);
@@ -21,6 +22,7 @@ public:
     connect(&m_spell, &QTimer::timeout, this, [this] {
       m_blinking = QApplication::cursorFlashTime();
       QApplication::setCursorFlashTime(0);
+      QPixmapCache::clear();
     });
     QCoreApplication::instance()->installEventFilter(this);
     m_spell.start();
@@ -52,7 +54,7 @@ private:
 
 }  // namespace
 
-void QuietTheCaretsWhenIdle(std::chrono::milliseconds spell)
+void QuietWhenIdle(std::chrono::milliseconds spell)
 {
-  new TQuietCaret(spell);
+  new TQuietWhenIdle(spell);
 }
