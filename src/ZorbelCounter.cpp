@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
   TellActivationsOnce();
   InstallQtsRussian();
   QuietWhenIdle();
-  DrawGroupBoxFramesInBands();
+  DrawGroupBoxFramesWithoutImageFiles();
 
   TCity city;
   // Made before the windows and gone after them, so that the city's last

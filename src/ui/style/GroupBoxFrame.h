@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fusion draws a group box's frame by stretching an image, and Qt hands a
-// stretch over many rows to its pool of painting threads: the first paint
-// waits for the pool to start, and its threads keep the idle program waking
-// until they expire. This style has Fusion draw the very same frame band by
-// band, each too low to be shared out, and leaves every other element, and
-// every other style, as it is. Proved by tst_groupboxframe, measured by
+// Fusion draws a group box's frame by stretching an image. Reading it makes
+// the first paint load every image-format plugin installed, to ask each
+// whether it reads the image; and Qt hands a stretch over many rows to its
+// pool of painting threads, which the first paint waits to start. This
+// style stretches an image of the same pixels, made in code, into the same
+// place, band by band, each too low to be shared out; so the frame stays
+// Fusion's, pixel for pixel, at every scale. Every other element, and every
+// other style, is left as it is. Proved by tst_groupboxframe, measured by
 // scripts/bench.
 #pragma once
 
@@ -21,4 +23,4 @@ public:
 };
 
 // Over the application's own style, before the first window.
-void DrawGroupBoxFramesInBands();
+void DrawGroupBoxFramesWithoutImageFiles();
