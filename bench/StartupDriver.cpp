@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Measures how long a Qt program takes from its start to the first paint of
-// its window, and how much memory it holds by then, against a baseline
-// program, alternating the two so that a noisy machine hurts both alike.
-//   startup-driver [--runs N] PROGRAM BASELINE
+// Measures how long Qt programs take from their start to the first paint of
+// their window, and how much memory they hold by then, against a baseline
+// program, taking turns so that a noisy machine hurts all of them alike.
+//   startup-driver [--runs N] PROGRAM... BASELINE
 //
 // Qt reports each flush of a painted window on the "qt.widgets.painting"
 // logging category; the first flush is the first paint. The program is
@@ -119,19 +119,20 @@ int main(int argc, char* argv[])
     runs = std::atoi(argv[2]);
     first = 3;
   }
-  if (argc - first != 2 || runs < 1) {
-    std::fprintf(stderr, "usage: startup-driver [--runs N] PROGRAM BASELINE\n");
+  if (argc - first < 2 || runs < 1) {
+    std::fprintf(stderr, "usage: startup-driver [--runs N] PROGRAM... BASELINE\n");
     return 2;
   }
-  const char* programs[2] = {argv[first], argv[first + 1]};
+  const std::vector<const char*> programs(argv + first, argv + argc);
+  const std::size_t count = programs.size();
 
-  std::vector<double> times[2];
-  std::vector<long> peaks[2];
+  std::vector<std::vector<double>> times(count);
+  std::vector<std::vector<long>> peaks(count);
   const int warmUp = 3;
   for (int run = 0; run < warmUp + runs; ++run) {
-    // Alternate which of the two goes first.
-    for (int turn = 0; turn < 2; ++turn) {
-      const int which = (run + turn) % 2;
+    // Each run starts with another of them.
+    for (std::size_t turn = 0; turn < count; ++turn) {
+      const std::size_t which = (std::size_t(run) + turn) % count;
       const std::optional<Sample> sample = MeasureOnce(programs[which]);
       if (!sample) {
         std::fprintf(stderr, "startup-driver: %s never painted its window\n", programs[which]);
@@ -144,12 +145,15 @@ int main(int argc, char* argv[])
     }
   }
 
-  const double time[2] = {Median(times[0]), Median(times[1])};
-  const double peak[2] = {Median(peaks[0]), Median(peaks[1])};
-  std::printf("%d runs each, medians\n", runs);
-  std::printf("%-12s %10s %14s\n", "", "first paint", "peak memory");
-  std::printf("%-12s %8.1f ms %10.0f KiB  %s\n", "program", time[0], peak[0], programs[0]);
-  std::printf("%-12s %8.1f ms %10.0f KiB  %s\n", "baseline", time[1], peak[1], programs[1]);
-  std::printf("%-12s %10.2fx %13.2fx\n", "ratio", time[0] / time[1], peak[0] / peak[1]);
+  const double baselineTime = Median(times.back());
+  const double baselinePeak = Median(peaks.back());
+  std::printf("%d runs each, alternating, medians\n", runs);
+  std::printf("%-12s %10s %14s %8s %8s\n", "", "first paint", "peak memory", "ratio", "ratio");
+  for (std::size_t which = 0; which < count; ++which) {
+    const double time = Median(times[which]);
+    const double peak = Median(peaks[which]);
+    std::printf("%-12s %8.1f ms %10.0f KiB %7.2fx %7.2fx  %s\n", which + 1 == count ? "baseline" : "program",
+                time, peak, time / baselineTime, peak / baselinePeak, programs[which]);
+  }
   return 0;
 }

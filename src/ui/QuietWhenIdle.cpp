@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::chrono::seconds CaretsPainted(1);
+
 class TQuietWhenIdle : public QObject {
 public:
   explicit TQuietWhenIdle(std::chrono::milliseconds spell)
@@ -22,7 +24,8 @@ public:
     connect(&m_spell, &QTimer::timeout, this, [this] {
       m_blinking = QApplication::cursorFlashTime();
       QApplication::setCursorFlashTime(0);
-      QPixmapCache::clear();
+      // Once the carets' last paint has filled it again.
+      QTimer::singleShot(CaretsPainted, this, [] { QPixmapCache::clear(); });
     });
     QCoreApplication::instance()->installEventFilter(this);
     m_spell.start();

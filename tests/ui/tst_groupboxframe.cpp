@@ -3,7 +3,7 @@
 
 // The group box's frame as the program draws it is the one Fusion draws,
 // pixel for pixel, at the scales players use, with a title and without, and
-// drawing it starts no painting thread.
+// drawing it starts no painting thread. Only Fusion is drawn over.
 
 #include "ui/style/GroupBoxFrame.h"
 
@@ -24,7 +24,7 @@ private slots:
   void aLargeFrameStartsNoThread();
   void framesAreFusionsOwn_data();
   void framesAreFusionsOwn();
-  void otherStylesDrawTheirOwn();
+  void otherStylesAreLeftAsTheyAre();
 };
 
 namespace {
@@ -59,11 +59,15 @@ void TestGroupBoxFrame::framesAreFusionsOwn()
   QCOMPARE(Drawn(&own, title, size), Drawn(fusion.get(), title, size));
 }
 
-void TestGroupBoxFrame::otherStylesDrawTheirOwn()
+void TestGroupBoxFrame::otherStylesAreLeftAsTheyAre()
 {
-  const std::unique_ptr<QStyle> windows(QStyleFactory::create("windows"));
-  TGroupBoxFrameStyle own("windows");
-  QCOMPARE(Drawn(&own, "Здания", {200, 60}), Drawn(windows.get(), "Здания", {200, 60}));
+  QApplication::setStyle("windows");
+  const QStyle* windows = QApplication::style();
+  DrawGroupBoxFramesWithoutImageFiles();
+  QCOMPARE(QApplication::style(), windows);
+  QApplication::setStyle("fusion");
+  DrawGroupBoxFramesWithoutImageFiles();
+  QVERIFY(dynamic_cast<const TGroupBoxFrameStyle*>(QApplication::style()) != nullptr);
 }
 
 void TestGroupBoxFrame::aLargeFrameStartsNoThread()

@@ -17,10 +17,10 @@ class TestQuietWhenIdle : public QObject {
   Q_OBJECT
 
 private slots:
-  void caretsBlinkAgainFromTheNextKeyOrClick();
+  void quietAfterASpellUntilTheNextKeyOrClick();
 };
 
-void TestQuietWhenIdle::caretsBlinkAgainFromTheNextKeyOrClick()
+void TestQuietWhenIdle::quietAfterASpellUntilTheNextKeyOrClick()
 {
   const int blinking = QApplication::cursorFlashTime();
   QVERIFY(blinking > 0);
@@ -33,7 +33,7 @@ void TestQuietWhenIdle::caretsBlinkAgainFromTheNextKeyOrClick()
     const QPixmapCache::Key cached = QPixmapCache::insert(drawn);
     QVERIFY(cached.isValid());
     QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
-    QVERIFY(!QPixmapCache::find(cached, &drawn));
+    QTRY_VERIFY(!QPixmapCache::find(cached, &drawn));
     if (round == 0) {
       QTest::keyClick(&edit, Qt::Key_A);
     } else {

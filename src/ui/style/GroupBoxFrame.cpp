@@ -110,7 +110,7 @@ constexpr int BandRows = 16;
 void TGroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                         QPainter* painter, const QWidget* widget) const
 {
-  if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+  if (element != PE_FrameGroupBox) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
@@ -130,5 +130,8 @@ void TGroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
 
 void DrawGroupBoxFramesWithoutImageFiles()
 {
-  QApplication::setStyle(new TGroupBoxFrameStyle(QApplication::style()->name()));
+  const QString fusion = "fusion";
+  if (QApplication::style()->name() == fusion) {
+    QApplication::setStyle(new TGroupBoxFrameStyle(fusion));
+  }
 }

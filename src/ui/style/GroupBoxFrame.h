@@ -7,9 +7,8 @@
 // pool of painting threads, which the first paint waits to start. This
 // style stretches an image of the same pixels, made in code, into the same
 // place, band by band, each too low to be shared out; so the frame stays
-// Fusion's, pixel for pixel, at every scale. Every other element, and every
-// other style, is left as it is. Proved by tst_groupboxframe, measured by
-// scripts/bench.
+// Fusion's, pixel for pixel, at every scale. Every other element is left as
+// it is. Proved by tst_groupboxframe, measured by scripts/bench.
 #pragma once
 
 #include <QProxyStyle>
@@ -22,5 +21,5 @@ public:
                      const QWidget* widget) const override;
 };
 
-// Over the application's own style, before the first window.
+// Over the application's style, if it is Fusion, before the first window.
 void DrawGroupBoxFramesWithoutImageFiles();
