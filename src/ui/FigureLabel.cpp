@@ -3,6 +3,8 @@
 
 #include "ui/FigureLabel.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -47,6 +49,33 @@ void TFigureLabel::SetFigure(const QString& text)
   // player hears at once comes from the main window's announcer.
   setText(text);
   Place();
+}
+
+QSize TFigureLabel::sizeHint() const
+{
+  // As QLabel measures a line without indent: by its alignment without
+  // centring, in room enough, with its margins around.
+  if (!m_textSize.isValid() || m_measuredText != text()) {
+    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    m_textSize = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, text()).size();
+    m_measuredText = text();
+  }
+  const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+  return (m_textSize + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+      .expandedTo(minimumSize());
+}
+
+QSize TFigureLabel::minimumSizeHint() const
+{
+  return sizeHint();
+}
+
+void TFigureLabel::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    m_textSize = QSize();
+  }
+  QLabel::changeEvent(event);
 }
 
 int TFigureLabel::LeftClearOfCaption() const

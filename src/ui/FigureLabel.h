@@ -26,6 +26,14 @@ public:
   // Sets the text and grows or shrinks the label to it.
   void SetFigure(const QString& text);
 
+  // A figure is one line of plain text: its size is QLabel's, measured once
+  // for each new text where QLabel measures it three times.
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
   [[nodiscard]] int LeftClearOfCaption() const;
   void Place();
@@ -34,4 +42,7 @@ private:
   const QWidget* m_nextOnTheRight = nullptr;
   int m_designedLeft = 0;
   int m_designedCaptionLeft = 0;
+  // The text last measured, and its size without margins.
+  mutable QString m_measuredText;
+  mutable QSize m_textSize;
 };
