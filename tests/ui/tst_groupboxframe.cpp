@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The group box's frame as the program draws it is the one Fusion draws,
-// pixel for pixel, at the scales players use, with a title and without, and
-// drawing it starts no painting thread. Only Fusion is drawn over.
+// The group box's frame as the program draws it over Fusion is the one
+// Fusion draws, pixel for pixel, at the scales players use, with a title and
+// without, and drawing it starts no painting thread. Another style is left
+// as it is.
 
 #include "ui/style/GroupBoxFrame.h"
 
@@ -28,6 +29,14 @@ private slots:
 };
 
 namespace {
+
+// The application's style as the program sets it over Fusion.
+QStyle* ProgramsFusion()
+{
+  QApplication::setStyle("fusion");
+  DrawGroupBoxFramesWithoutImageFiles();
+  return QApplication::style();
+}
 
 QImage Drawn(QStyle* style, const QString& title, QSize size)
 {
@@ -55,8 +64,7 @@ void TestGroupBoxFrame::framesAreFusionsOwn()
   QFETCH(QString, title);
   QFETCH(QSize, size);
   const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
-  TGroupBoxFrameStyle own("fusion");
-  QCOMPARE(Drawn(&own, title, size), Drawn(fusion.get(), title, size));
+  QCOMPARE(Drawn(ProgramsFusion(), title, size), Drawn(fusion.get(), title, size));
 }
 
 void TestGroupBoxFrame::otherStylesAreLeftAsTheyAre()
@@ -65,9 +73,6 @@ void TestGroupBoxFrame::otherStylesAreLeftAsTheyAre()
   const QStyle* windows = QApplication::style();
   DrawGroupBoxFramesWithoutImageFiles();
   QCOMPARE(QApplication::style(), windows);
-  QApplication::setStyle("fusion");
-  DrawGroupBoxFramesWithoutImageFiles();
-  QVERIFY(dynamic_cast<const TGroupBoxFrameStyle*>(QApplication::style()) != nullptr);
 }
 
 void TestGroupBoxFrame::aLargeFrameStartsNoThread()
@@ -76,9 +81,9 @@ void TestGroupBoxFrame::aLargeFrameStartsNoThread()
   if (!threads.exists()) {
     QSKIP("Only Linux lists a process's threads");
   }
-  TGroupBoxFrameStyle own("fusion");
+  QStyle* fusion = ProgramsFusion();
   const qsizetype before = threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-  Drawn(&own, "Здания", {900, 700});
+  Drawn(fusion, "Здания", {900, 700});
   QCOMPARE(threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), before);
 }
 

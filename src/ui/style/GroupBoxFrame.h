@@ -21,5 +21,6 @@ public:
                      const QWidget* widget) const override;
 };
 
-// Over the application's style, if it is Fusion, before the first window.
+// Over the application's style, if it is a Fusion that stretches an image,
+// before the first window.
 void DrawGroupBoxFramesWithoutImageFiles();
