@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 

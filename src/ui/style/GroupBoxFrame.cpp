@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -105,7 +106,13 @@ QPixmap FrameImage()
 // 96 rows of the device; a clip region can split a row into several spans.
 constexpr int BandRows = 16;
 
-}  // namespace
+class TGroupBoxFrameStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
 
 void TGroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                         QPainter* painter, const QWidget* widget) const
@@ -127,6 +134,8 @@ void TGroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
     painter->restore();
   }
 }
+
+}  // namespace
 
 void DrawGroupBoxFramesWithoutImageFiles()
 {
