@@ -7,6 +7,7 @@
 #include "ui/ProgramWideAction.h"
 #include "ui/ShowMessage.h"
 #include "ui/accessibility/Announcer.h"
+#include "ui/desktop/ProgramWindowList.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -15,15 +16,14 @@
 #include <QWidget>
 
 TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, TAnnouncer& announcer,
-                             QWidget& window)
+                             QWidget& mainWindow)
     : m_city(city)
     , m_keeper(keeper)
     , m_display(display)
     , m_announcer(announcer)
-    , m_window(window)
 {
   const auto make = [&](const char* name, const QString& caption, QKeyCombination key, auto clicked) {
-    QAction* action = AddProgramWideAction(window, name, {key});
+    QAction* action = AddProgramWideAction(mainWindow, name, {key});
     action->setText(caption);
     connect(action, &QAction::triggered, this, clicked);
     return action;
@@ -181,7 +181,7 @@ QString TCityFileMenu::ChooseFile(bool toSave)
   QString title = toSave ? m_saveCityAs->text() : m_openCity->text();
   // A dialog's title is what it does, without the menu's promise of one.
   title.remove(u'…');
-  QFileDialog dialog(&m_window, title, folder,
+  QFileDialog dialog(WindowPlayerIsIn(), title, folder,
                      QStringLiteral("Города (*.%1);;Все файлы (*)").arg(CityFileSuffix));
   dialog.setObjectName("CityFileDialog");
   dialog.setAcceptMode(toSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

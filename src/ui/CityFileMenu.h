@@ -20,8 +20,10 @@ class TCityFileMenu : public QObject {
   Q_OBJECT
 
 public:
+  // The entries' keys work in every window of the program; each window it
+  // calls up belongs to the window the player is in.
   TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& display, TAnnouncer& announcer,
-                QWidget& window);
+                QWidget& mainWindow);
 
   // In the menu's order; their keys work in every window of the program.
   [[nodiscard]] QList<QAction*> Actions() const;
@@ -52,7 +54,6 @@ private:
   TCityKeeper& m_keeper;
   TTallyDisplay& m_display;
   TAnnouncer& m_announcer;
-  QWidget& m_window;
   QAction* m_newCity = nullptr;
   QAction* m_openCity = nullptr;
   QAction* m_saveCityAs = nullptr;

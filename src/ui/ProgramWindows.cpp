@@ -10,6 +10,7 @@
 TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
     : MForm(city)
     , m_city(city)
+    , m_windowList(MForm)
     , m_cityFileMenu(city, keeper, MForm, MForm.Announcer(), MForm)
 {
   city.TellChangesTo(keeper);
@@ -22,15 +23,8 @@ TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
   MForm.installEventFilter(this);
   connect(&MForm, &TMForm::BuildingFormRequested, this,
           [this](TBranch branch) { Form(branch).ShowInFront(); });
-  m_minimiseTogether = std::make_unique<TMinimiseTogether>(MForm, [this] {
-    QWidgetList forms;
-    for (const auto& form : m_forms) {
-      if (form) {
-        forms << form.get();
-      }
-    }
-    return forms;
-  });
+  m_minimiseTogether =
+      std::make_unique<TMinimiseTogether>(MForm, [this] { return m_windowList.Companions(); });
 }
 
 TBuildingForm& TProgramWindows::Form(TBranch branch)

@@ -13,6 +13,7 @@
 #include "ui/CityFileMenu.h"
 #include "ui/MainWindow.h"
 #include "ui/desktop/MinimiseTogether.h"
+#include "ui/desktop/ProgramWindowList.h"
 
 #include <QObject>
 
@@ -40,6 +41,7 @@ protected:
 
 private:
   TCity& m_city;
+  TProgramWindowList m_windowList;
   TCityFileMenu m_cityFileMenu;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   // Last, so that it goes first.

@@ -7,8 +7,7 @@
 #include "ui/MainWindowLayout.h"
 #include "ui/WindowFont.h"
 #include "ui/accessibility/SpokenMessage.h"
-#include "ui/desktop/KeptInSight.h"
-#include "ui/desktop/WindowPlace.h"
+#include "ui/desktop/ProgramWindowList.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,18 +22,17 @@
 
 namespace {
 
-// A plain box: the text wrapped at half the screen's width, centred on the
-// screen of the window it belongs to.
+// A plain box: the text wrapped at half the width of the screen of the
+// window it belongs to.
 class TProgramBox : public QMessageBox {
 public:
   TProgramBox(const QString& text, QWidget* owner)
       : QMessageBox(owner)
   {
     setObjectName("MessageBox");
-    // The title bar asks for no minimise, and the box is kept in sight: a
-    // minimised box would leave every window blocked with nothing in sight.
+    // The title bar asks for no minimise: a minimised box would leave every
+    // window blocked with nothing in sight.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    KeepInSight(*this);
     // Modal to the whole program, every building form included, though it
     // belongs to one window.
     setWindowModality(Qt::ApplicationModal);
@@ -60,13 +58,6 @@ public:
     return added;
   }
 
-protected:
-  void showEvent(QShowEvent* event) override
-  {
-    QMessageBox::showEvent(event);
-    PlaceCentred(*this, *Screen());
-  }
-
 private:
   [[nodiscard]] QScreen* Screen() const
   {
@@ -87,11 +78,11 @@ private:
 
 }  // namespace
 
-// Each box belongs to the active window, so that the window manager keeps it
-// above and with the program's windows.
+// Each box belongs to the window the player is in, so that the window
+// manager keeps it above and with the program's windows.
 void ShowMessage(const QString& text)
 {
-  TProgramBox box(text, QApplication::activeWindow());
+  TProgramBox box(text, WindowPlayerIsIn());
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
@@ -112,7 +103,7 @@ struct TAnswer {
 std::optional<std::size_t> Asked(const QString& question, std::initializer_list<TAnswer> answers,
                                  std::size_t defaultAnswer, std::size_t escapeAnswer)
 {
-  TProgramBox box(question, QApplication::activeWindow());
+  TProgramBox box(question, WindowPlayerIsIn());
   std::vector<QPushButton*> buttons;
   for (const TAnswer& answer : answers) {
     buttons.push_back(box.AddPlainButton(answer.Caption, answer.Role));

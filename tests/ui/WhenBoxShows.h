@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Looks at the next modal message box once it is ready, then closes it with
-// a key: armed before the click that opens the box, since the box runs a
-// loop of its own inside that click. Should the key not close it, done()
-// does, so that a broken path fails instead of hanging; a box that never
-// comes leaves `looked` false.
+// Looks at the next modal window of its kind (a message box unless told
+// otherwise) once it is ready, then closes it with a key: armed before the
+// click that opens the window, since the window runs a loop of its own inside
+// that click. Should the key not close it, done() does, so that a broken path
+// fails instead of hanging; a window that never comes leaves `looked` false.
 #pragma once
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -18,13 +19,13 @@
 #include <functional>
 #include <utility>
 
-class WhenBoxShows {
+template <typename Window> class WhenModalShows {
 public:
-  using Look = std::function<void(QMessageBox&)>;
-  // Whether the box is as the player would see it; offscreen it is at once.
-  using Ready = std::function<bool(QMessageBox&)>;
+  using Look = std::function<void(Window&)>;
+  // Whether the window is as the player would see it; offscreen it is at once.
+  using Ready = std::function<bool(Window&)>;
 
-  explicit WhenBoxShows(Look look, Qt::Key key = Qt::Key_Return, Ready ready = {})
+  explicit WhenModalShows(Look look, Qt::Key key = Qt::Key_Return, Ready ready = {})
       : m_look(std::move(look))
       , m_ready(std::move(ready))
       , m_key(key)
@@ -40,21 +41,21 @@ private:
   {
     QTimer::singleShot(m_firstLook ? 0 : 10, &m_pollingStopsWithMe, [this] {
       m_firstLook = false;
-      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || (m_ready && !m_ready(*box))) {
+      QPointer<Window> window = qobject_cast<Window*>(QApplication::activeModalWidget());
+      if (window == nullptr || (m_ready && !m_ready(*window))) {
         if (!m_deadline.hasExpired()) {
           Poll();
-        } else if (box != nullptr) {
-          box->done(QMessageBox::Cancel);
+        } else if (window != nullptr) {
+          static_cast<QDialog*>(window.data())->done(QDialog::Rejected);
         }
         return;
       }
-      m_look(*box);
+      m_look(*window);
       looked = true;
-      QTest::keyClick(box, m_key);
-      closedByKey = box.isNull() || !box->isVisible();
+      QTest::keyClick(window, m_key);
+      closedByKey = window.isNull() || !window->isVisible();
       if (!closedByKey) {
-        box->done(QMessageBox::Cancel);
+        static_cast<QDialog*>(window.data())->done(QDialog::Rejected);
       }
     });
   }
@@ -67,3 +68,5 @@ private:
   // Owns the pending poll, so that a look that saw no box stops when it goes.
   QObject m_pollingStopsWithMe;
 };
+
+using WhenBoxShows = WhenModalShows<QMessageBox>;

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 
 namespace WindowManager {
 
@@ -175,31 +177,87 @@ inline void ActivateFromTaskbar(const QWidget& window)
   Run("xdotool", {"windowactivate", WindowId(window)});
 }
 
-// As the restore button of a maximised window's title bar: asks the manager,
-// as a pager does, to take the window out of its maximised state.
-inline void Unmaximise(const QWidget& window)
+inline xcb_connection_t* Connection()
 {
-  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-  const auto atom = [connection](const QByteArray& name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-  };
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+inline xcb_atom_t Atom(const QByteArray& name)
+{
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      Connection(), xcb_intern_atom(Connection(), 0, quint16(name.size()), name.constData()), nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+inline xcb_window_t Root()
+{
+  return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+// Asks the manager for a change, as a pager does: a message to the root
+// window about the window (the root itself: the desktop) and the words of
+// the request.
+inline void AskAsAPager(xcb_window_t window, const QByteArray& type, std::initializer_list<quint32> data)
+{
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
-  message.window = xcb_window_t(window.winId());
-  message.type = atom("_NET_WM_STATE");
-  message.data.data32[0] = 0;  // remove
-  message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-  message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-  message.data.data32[3] = 2;  // from a pager, on the player's behalf
-  xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+  message.window = window;
+  message.type = Atom(type);
+  std::ranges::copy(data, std::begin(message.data.data32));
+  xcb_send_event(Connection(), 0, Root(),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  xcb_flush(Connection());
+}
+
+// As the restore button of a maximised window's title bar: asks the manager
+// to take the window out of its maximised state.
+inline void Unmaximise(const QWidget& window)
+{
+  constexpr quint32 Remove = 0;
+  constexpr quint32 OnThePlayersBehalf = 2;
+  AskAsAPager(xcb_window_t(window.winId()), "_NET_WM_STATE",
+              {Remove, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+               OnThePlayersBehalf});
+}
+
+// As a panel's "Show Desktop" button: every window out of sight, or back.
+inline void ShowDesktop(bool shown)
+{
+  AskAsAPager(Root(), "_NET_SHOWING_DESKTOP", {shown ? 1U : 0U});
+}
+
+inline bool ShowsDesktop()
+{
+  return Run("xprop", {"-root", "_NET_SHOWING_DESKTOP"}).contains("= 1");
+}
+
+// Whether the manager says it knows the hint.
+inline bool Supports(const char* hint)
+{
+  return Run("xprop", {"-root", "_NET_SUPPORTED"}).contains(QLatin1String(hint));
+}
+
+// Whether the window is on the screen: neither minimised nor, as some
+// managers hide windows to show the desktop, unmapped.
+inline bool IsInSight(const QWidget& window)
+{
+  return !IsMinimised(window) && Run("xwininfo", {"-id", WindowId(window)}).contains("IsViewable");
+}
+
+// The windows in the order the manager stacks them, the lowest first.
+inline QWidgetList Stacked(QWidgetList windows)
+{
+  const QString stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  QStringList ids;
+  for (const QRegularExpressionMatch& id : QRegularExpression("0x[0-9a-f]+").globalMatch(stacking)) {
+    ids << QString::number(id.captured().toULongLong(nullptr, 16));
+  }
+  std::ranges::sort(windows, {}, [&](const QWidget* window) { return ids.indexOf(WindowId(*window)); });
+  return windows;
 }
 
 // As the player's Alt+F4, which the manager takes for the active window.

@@ -14,8 +14,10 @@
 #include "ui/FormLayouts.h"
 #include "ui/Gauge.h"
 #include "ui/desktop/FrameFitter.h"
+#include "ui/desktop/Placement.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -48,8 +50,13 @@ private slots:
   void refusalBoxIsCentred();
   void refusalBoxOffersNoMinimise();
   void minimisedRefusalBoxComesBackActive();
-  void formsComeBackWithTheRefusalBox_data();
-  void formsComeBackWithTheRefusalBox();
+  void formsComeBackWithTheWindowCalledUp_data();
+  void formsComeBackWithTheWindowCalledUp();
+  void showingTheDesktopThenTheMainWindowBringsBackEveryForm();
+  void calledUpWindowOpensOnTheMonitorOfItsCaller_data();
+  void calledUpWindowOpensOnTheMonitorOfItsCaller();
+  void calledUpWindowIsWhollyOnItsMonitor_data();
+  void calledUpWindowIsWhollyOnItsMonitor();
   void refusalBoxesLeaveNothingBehind();
 };
 
@@ -94,9 +101,9 @@ TBuildingForm& ShowForm(ProgramUnderTest& program, TBranch branch)
 // Whether the window manager has framed the box, shown it, made it active and
 // stopped moving it: its outer frame the same for a tenth of a second. (Two
 // looks in a row can both fall between a busy manager's steps.)
-WhenBoxShows::Ready Framed()
+template <typename Window = QMessageBox> typename WhenModalShows<Window>::Ready Framed()
 {
-  return [last = QRect(), unchanged = QElapsedTimer()](QMessageBox& box) mutable {
+  return [last = QRect(), unchanged = QElapsedTimer()](Window& box) mutable {
     // Qt's own idea of a box's frame is not always brought up to date.
     if (!box.windowHandle()->isExposed() || !box.isActiveWindow() || WindowManager::Frame(box).isNull()) {
       return false;
@@ -487,55 +494,240 @@ void TestDesktop::minimisedRefusalBoxComesBackActive()
   QCOMPARE(cameBack, boxCanBeMinimised ? QStringList({"MessageBox", "MForm"}) : QStringList({"MForm"}));
 }
 
-void TestDesktop::formsComeBackWithTheRefusalBox_data()
+namespace {
+
+// The windows the program calls up over its own, each as a player calls it up.
+enum TCalledUp { RefusalBox, Question, FileDialog };
+
+// Calls the window up from the window the player is in: the refusal of a
+// village that is not there from the main window's "-", the question of
+// Ctrl+N after a change in no file, the file dialog of Ctrl+O.
+void CallUp(ProgramUnderTest& program, TCalledUp kind, QWidget& from)
 {
-  QTest::addColumn<bool>("byTheBox");
-  QTest::newRow("the box minimised") << true;
-  QTest::newRow("the main window minimised") << false;
+  switch (kind) {
+  case RefusalBox:
+    program.Click("Button1");
+    break;
+  case Question:
+    QTest::keyClick(&from, Qt::Key_N, Qt::ControlModifier);
+    break;
+  case FileDialog:
+    QTest::keyClick(&from, Qt::Key_O, Qt::ControlModifier);
+    break;
+  }
 }
 
-void TestDesktop::formsComeBackWithTheRefusalBox()
+// The key that closes the window and changes nothing.
+Qt::Key Dismissal(TCalledUp kind)
 {
-  QFETCH(bool, byTheBox);
+  return kind == RefusalBox ? Qt::Key_Return : Qt::Key_Escape;
+}
+
+void AddCalledUpColumn()
+{
+  QTest::addColumn<int>("calledUp");
+}
+
+const std::pair<TCalledUp, const char*> CalledUpKinds[] = {
+    {RefusalBox, "refusal box"}, {Question, "question"}, {FileDialog, "file dialog"}};
+
+QRect MonitorOfFrame(const QWidget& window)
+{
+  QList<QRect> monitors;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    monitors << screen->availableGeometry();
+  }
+  return MonitorOf(WindowManager::OuterFrame(window), monitors);
+}
+
+}  // namespace
+
+void TestDesktop::formsComeBackWithTheWindowCalledUp_data()
+{
+  AddCalledUpColumn();
+  QTest::addColumn<bool>("byItself");
+  for (const auto& [kind, name] : CalledUpKinds) {
+    QTest::addRow("%s minimised", name) << int(kind) << true;
+    QTest::addRow("main window minimised under the %s", name) << int(kind) << false;
+  }
+}
+
+void TestDesktop::formsComeBackWithTheWindowCalledUp()
+{
+  QFETCH(int, calledUp);
+  QFETCH(bool, byItself);
+  const auto kind = TCalledUp(calledUp);
   ProgramUnderTest program;
+  if (kind == Question) {
+    program.Click("Button8");
+  }
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& magic = ShowForm(program, brMagic);
   TBuildingForm& trade = ShowForm(program, brTrade);
   PlaceMainWindow(program, {400, 300});
   int rounds = 0;
-  bool boxCannotBeMinimised = false;
+  bool cannotBeMinimised = false;
   bool closedByAltF4 = false;
-  const WhenBoxShows look(
-      [&](QMessageBox& box) {
-        QWidget& minimised = byTheBox ? static_cast<QWidget&>(box) : program.MForm();
+  const WhenModalShows<QDialog> look(
+      [&](QDialog& window) {
+        QWidget& minimised = byItself ? static_cast<QWidget&>(window) : program.MForm();
         if (!WindowManager::CanMinimise(minimised)) {
-          boxCannotBeMinimised = true;
+          cannotBeMinimised = true;
           return;
         }
         for (; rounds < 5; ++rounds) {
           QVERIFY(WindowManager::Minimise(minimised));
-          QVERIFY(CameBackActive(minimised, box));
+          QVERIFY(CameBackActive(minimised, window));
           // As the window manager has them, once everything has settled.
-          for (const QWidget* window : {static_cast<QWidget*>(&program.MForm()),
-                                        static_cast<QWidget*>(&magic), static_cast<QWidget*>(&trade)}) {
+          for (const QWidget* each : {static_cast<QWidget*>(&program.MForm()), static_cast<QWidget*>(&magic),
+                                      static_cast<QWidget*>(&trade)}) {
             QVERIFY2(
-                !WindowManager::IsMinimised(*window),
-                qPrintable(QStringLiteral("%1 minimised in round %2").arg(window->objectName()).arg(rounds)));
+                !WindowManager::IsMinimised(*each),
+                qPrintable(QStringLiteral("%1 minimised in round %2").arg(each->objectName()).arg(rounds)));
           }
         }
         WindowManager::PressAltF4();
-        QTRY_DESKTOP_VERIFY(!box.isVisible());
+        QTRY_DESKTOP_VERIFY(!window.isVisible());
         closedByAltF4 = true;
       },
-      Qt::Key_Return, Framed());
-  program.Click("Button1");
+      Dismissal(kind), Framed<QDialog>());
+  CallUp(program, kind, program.MForm());
   QVERIFY(look.looked);
-  if (boxCannotBeMinimised) {
-    QSKIP("the window manager offers no way to minimise the box");
+  if (cannotBeMinimised) {
+    QSKIP("the window manager offers no way to minimise this window");
   }
   QCOMPARE(rounds, 5);
   QVERIFY(closedByAltF4);
   AltF4ClosesTheFormNotTheProgram(program, magic);
+}
+
+void TestDesktop::showingTheDesktopThenTheMainWindowBringsBackEveryForm()
+{
+  if (!WindowManager::Supports("_NET_SHOWING_DESKTOP")) {
+    QSKIP("the window manager cannot show the desktop");
+  }
+  ProgramUnderTest program;
+  PlaceMainWindow(program, {400, 300});
+  TBuildingForm& magic = ShowForm(program, brMagic);
+  TBuildingForm& trade = ShowForm(program, brTrade);
+  const QWidgetList forms{&magic, &trade};
+  magic.raise();
+  magic.activateWindow();
+  QTRY_DESKTOP_VERIFY(WindowManager::IsActive(magic));
+  QTRY_DESKTOP_COMPARE(WindowManager::Stacked(forms), QWidgetList({&trade, &magic}));
+  const QWidgetList windows{&program.MForm(), &magic, &trade};
+  const auto inSight = [](const QWidget* window) { return WindowManager::IsInSight(*window); };
+  for (int round = 0; round < 5; ++round) {
+    // As a panel's "Show Desktop" button: icewm stays in that mode after a
+    // window is picked, and the button, still down, is pressed twice.
+    if (WindowManager::ShowsDesktop()) {
+      WindowManager::ShowDesktop(false);
+      QTRY_DESKTOP_VERIFY(std::ranges::all_of(windows, inSight));
+    }
+    WindowManager::ShowDesktop(true);
+    // KWin without a desktop window to show leaves every window where it is.
+    if (round == 0 && !QTest::qWaitFor([&] { return !WindowManager::IsInSight(program.MForm()); },
+                                       WindowManager::ManagerAnswers)) {
+      QSKIP("the window manager shows the desktop with every window still in sight");
+    }
+    QTRY_DESKTOP_VERIFY(std::ranges::none_of(windows, inSight));
+    // As a player's next click comes: once the program has been told.
+    QTRY_DESKTOP_VERIFY(program.MForm().isMinimized() || !program.MForm().windowHandle()->isExposed());
+    WindowManager::ActivateFromTaskbar(program.MForm());
+    for (const QWidget* form : forms) {
+      QTRY_VERIFY2_WITH_TIMEOUT(
+          WindowManager::IsInSight(*form),
+          qPrintable(QStringLiteral("round %1: %2 stays out of sight").arg(round).arg(form->objectName())),
+          WindowManager::ManagerAnswers);
+    }
+    QTRY_DESKTOP_VERIFY(WindowManager::StaysActive(program.MForm()));
+    // The forms among themselves as they were; the main window, picked, above them.
+    QTRY_DESKTOP_COMPARE(WindowManager::Stacked(forms), QWidgetList({&trade, &magic}));
+    QTRY_DESKTOP_COMPARE(WindowManager::Stacked({&program.MForm(), &magic}),
+                         QWidgetList({&magic, &program.MForm()}));
+  }
+  AltF4ClosesTheFormNotTheProgram(program, trade);
+}
+
+void TestDesktop::calledUpWindowOpensOnTheMonitorOfItsCaller_data()
+{
+  QTest::addColumn<QKeyCombination>("keys");
+  QTest::addColumn<bool>("asked");  // whether the question about unsaved changes comes first
+  QTest::newRow("Ctrl+O in a form") << (Qt::CTRL | Qt::Key_O) << false;
+  QTest::newRow("Ctrl+S in a form") << (Qt::CTRL | Qt::Key_S) << false;
+  QTest::newRow("Ctrl+N in a form, then the question's Сохранить") << (Qt::CTRL | Qt::Key_N) << true;
+}
+
+void TestDesktop::calledUpWindowOpensOnTheMonitorOfItsCaller()
+{
+  QFETCH(QKeyCombination, keys);
+  QFETCH(bool, asked);
+  if (!TwoMonitors()) {
+    QSKIP("needs the two monitors of tests/desktop");
+  }
+  ProgramUnderTest program;
+  if (asked) {
+    program.Click("Button8");
+  }
+  PlaceMainWindow(program, {100, 100});
+  TBuildingForm& form = ShowForm(program, brTrade);
+  MoveFrame(form, {RightMonitor.left() + 100, 100});
+  QTRY_DESKTOP_COMPARE(WindowManager::OuterFrame(form).topLeft(), QPoint(RightMonitor.left() + 100, 100));
+  form.activateWindow();
+  QTRY_DESKTOP_VERIFY(WindowManager::IsActive(form));
+
+  QRect questionOn;
+  QRect dialogOn;
+  // The question's default answer is Сохранить, which Enter presses.
+  const WhenBoxShows question([&](QMessageBox& box) { questionOn = MonitorOfFrame(box); }, Qt::Key_Return,
+                              Framed());
+  const WhenModalShows<QFileDialog> dialog([&](QFileDialog& shown) { dialogOn = MonitorOfFrame(shown); },
+                                           Qt::Key_Escape, Framed<QFileDialog>());
+  QTest::keyClick(&form, keys.key(), keys.keyboardModifiers());
+  QVERIFY(dialog.looked);
+  QCOMPARE(dialogOn, RightMonitor);
+  QCOMPARE(question.looked, asked);
+  if (asked) {
+    QCOMPARE(questionOn, RightMonitor);
+  }
+}
+
+void TestDesktop::calledUpWindowIsWhollyOnItsMonitor_data()
+{
+  AddCalledUpColumn();
+  QTest::addColumn<bool>("atTheTop");  // else the main window is in the bottom right corner
+  for (const auto& [kind, name] : CalledUpKinds) {
+    QTest::addRow("%s, the main window at the top", name) << int(kind) << true;
+    QTest::addRow("%s, the main window in the bottom right corner", name) << int(kind) << false;
+  }
+}
+
+void TestDesktop::calledUpWindowIsWhollyOnItsMonitor()
+{
+  QFETCH(int, calledUp);
+  QFETCH(bool, atTheTop);
+  const auto kind = TCalledUp(calledUp);
+  ProgramUnderTest program;
+  if (kind == Question) {
+    program.Click("Button8");
+  }
+  const QRect monitor = QGuiApplication::primaryScreen()->availableGeometry();
+  PlaceMainWindow(program, monitor.topLeft());
+  if (!atTheTop) {
+    const QSize frame = WindowManager::OuterFrame(program.MForm()).size();
+    PlaceMainWindow(program, monitor.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()));
+  }
+  QRect frame;
+  const WhenModalShows<QDialog> look([&](QDialog& window) { frame = WindowManager::OuterFrame(window); },
+                                     Dismissal(kind), Framed<QDialog>());
+  CallUp(program, kind, program.MForm());
+  QVERIFY(look.looked);
+  qInfo() << WindowManager::Name() << "frame" << frame << "on" << monitor;
+  QVERIFY2(monitor.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 is not wholly on the monitor")
+                                                   .arg(frame.x())
+                                                   .arg(frame.y())
+                                                   .arg(frame.width())
+                                                   .arg(frame.height())));
 }
 
 void TestDesktop::refusalBoxesLeaveNothingBehind()

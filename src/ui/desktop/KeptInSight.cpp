@@ -4,6 +4,7 @@
 #include "ui/desktop/KeptInSight.h"
 
 #include <QEvent>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,13 +13,19 @@ namespace {
 
 class TKeptInSight : public QObject {
 public:
-  explicit TKeptInSight(QWidget& box)
+  TKeptInSight(QWidget& box, QWidget& mainWindow)
       : QObject(&box)
       , m_box(box)
   {
     m_box.installEventFilter(this);
-    if (m_owner != nullptr) {
-      m_owner->installEventFilter(this);
+    if (QWidget* owner = box.parentWidget(); owner != nullptr) {
+      m_owners << owner->window();
+    }
+    if (!m_owners.contains(&mainWindow)) {
+      m_owners << &mainWindow;
+    }
+    for (QWidget* owner : std::as_const(m_owners)) {
+      owner->installEventFilter(this);
     }
   }
 
@@ -39,8 +46,10 @@ protected:
 private:
   void BringBack()
   {
-    if (m_owner != nullptr) {
-      m_owner->setWindowState(m_owner->windowState() & ~Qt::WindowMinimized);
+    for (QWidget* owner : std::as_const(m_owners)) {
+      if (owner != nullptr) {
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+      }
     }
     m_box.showNormal();
     m_box.raise();
@@ -48,12 +57,13 @@ private:
   }
 
   QWidget& m_box;
-  QPointer<QWidget> m_owner{m_box.parentWidget()};
+  // The window it belongs to, and the main window.
+  QList<QPointer<QWidget>> m_owners;
 };
 
 }  // namespace
 
-void KeepInSight(QWidget& box)
+void KeepInSight(QWidget& box, QWidget& mainWindow)
 {
-  new TKeptInSight(box);
+  new TKeptInSight(box, mainWindow);
 }

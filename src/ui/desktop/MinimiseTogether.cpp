@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,10 @@ namespace {
 // player's own pick of a form comes later.
 constexpr auto HoldActivationFor = std::chrono::milliseconds(150);
 
+// How long a restore is the window manager's business: the companions it has
+// yet to map are awaited, and one it minimises again is brought back.
+constexpr auto RestoreSettlesIn = std::chrono::seconds(2);
+
 }  // namespace
 
 TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
@@ -27,9 +32,9 @@ TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
     , m_companions(std::move(companions))
 {
   m_mainWindow.installEventFilter(this);
-  m_exposeDeadline.setSingleShot(true);
-  m_exposeDeadline.setInterval(std::chrono::seconds(2));
-  connect(&m_exposeDeadline, &QTimer::timeout, this, &TMinimiseTogether::StopAwaitingExpose);
+  m_restoreSettles.setSingleShot(true);
+  m_restoreSettles.setInterval(RestoreSettlesIn);
+  connect(&m_restoreSettles, &QTimer::timeout, this, &TMinimiseTogether::RestoreSettled);
   m_holdActivation.setSingleShot(true);
   m_holdActivation.setInterval(HoldActivationFor);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TMinimiseTogether::FocusMoved);
@@ -37,83 +42,136 @@ TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
 
 bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == &m_mainWindow && event->type() == QEvent::WindowStateChange) {
+  QWindow* mainWindow = m_mainWindow.windowHandle();
+  if (watched == &m_mainWindow && event->type() == QEvent::Show && !m_watchingMainWindowsSight) {
+    mainWindow->installEventFilter(this);
+    m_watchingMainWindowsSight = true;
+  } else if (watched == &m_mainWindow && event->type() == QEvent::WindowStateChange) {
     const bool wasMinimised =
         static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
     if (m_mainWindow.isMinimized() && !wasMinimised) {
-      Minimised();
+      GoneFromSight(true);
     } else if (!m_mainWindow.isMinimized() && wasMinimised) {
       Restored();
     }
-  } else if (watched != &m_mainWindow && !m_awaitingExpose.isEmpty() &&
-             (event->type() == QEvent::Expose || event->type() == QEvent::Hide)) {
-    m_awaitingExpose.removeIf([this](const QPointer<QWidget>& companion) {
-      if (companion == nullptr) {
-        return true;
-      }
-      const bool mapped = !companion->isVisible() || companion->windowHandle()->isExposed();
-      if (mapped) {
-        companion->windowHandle()->removeEventFilter(this);
-      }
-      return mapped;
-    });
-    if (m_awaitingExpose.isEmpty()) {
-      m_exposeDeadline.stop();
-      Activate();
+  } else if (watched == mainWindow && event->type() == QEvent::Expose) {
+    // "Show Desktop" takes windows out of sight, and Qt does not call them
+    // minimised: some managers only unmap them (openbox), others leave Qt's
+    // state as it was (xfwm4, metacity, icewm).
+    if (!mainWindow->isExposed() && m_mainWindow.isVisible() && !m_mainWindow.isMinimized()) {
+      GoneFromSight(false);
+    } else if (mainWindow->isExposed() && !m_mainWindow.isMinimized()) {
+      Restored();
     }
+  } else if (watched != &m_mainWindow && watched != mainWindow) {
+    CompanionChanged(event);
   }
   return false;
 }
 
-void TMinimiseTogether::Minimised()
+void TMinimiseTogether::CompanionChanged(QEvent* event)
+{
+  if (event->type() == QEvent::WindowStateChange) {
+    // A window manager can minimise again what was restored: openbox, which
+    // leaves "Show Desktop" by minimising the windows it had hidden, and
+    // mutter, whose own minimising may be told after the restore. The
+    // widget learns its new state after its window.
+    QTimer::singleShot(0, this, [this] {
+      for (const QPointer<QWidget>& companion : std::as_const(m_restored)) {
+        if (companion != nullptr && companion->isMinimized() && m_restoreSettles.isActive()) {
+          Unminimise(*companion);
+        }
+      }
+    });
+    return;
+  }
+  if (m_awaitingExpose.isEmpty() || (event->type() != QEvent::Expose && event->type() != QEvent::Hide)) {
+    return;
+  }
+  m_awaitingExpose.removeIf([](const QPointer<QWidget>& companion) {
+    return companion == nullptr || !companion->isVisible() || companion->windowHandle()->isExposed();
+  });
+  if (m_awaitingExpose.isEmpty()) {
+    Activate();
+  }
+}
+
+void TMinimiseTogether::GoneFromSight(bool minimised)
 {
   // KeptInSight brings the main window straight back; minimising the
-  // companions too races their restore (tst_desktop_xfwm4: formsComeBackWithTheRefusalBox).
+  // companions too races their restore (tst_desktop_xfwm4: formsComeBackWithTheWindowCalledUp).
   if (QApplication::activeModalWidget() != nullptr) {
     return;
   }
-  for (QWidget* companion : m_companions()) {
-    if (companion->isVisible() && !companion->isMinimized()) {
-      companion->showMinimized();
-      m_minimisedTogether << companion;
+  // "Show Desktop" takes every window out of sight, the companions before the
+  // main window or after it: each comes back with the main window
+  // (tst_desktop: showingTheDesktopThenTheMainWindowBringsBackEveryForm).
+  if (!m_away) {
+    m_away = true;
+    // What a restore brought back goes again.
+    m_restoreSettles.stop();
+    UnwatchRestored();
+    m_restored.clear();
+    m_goneTogether.clear();
+    for (QWidget* companion : m_companions()) {
+      m_goneTogether << companion;
+    }
+  }
+  if (minimised) {
+    for (const QPointer<QWidget>& companion : std::as_const(m_goneTogether)) {
+      if (companion != nullptr && !companion->isMinimized()) {
+        companion->showMinimized();
+      }
     }
   }
 }
 
 void TMinimiseTogether::Restored()
 {
+  if (!std::exchange(m_away, false)) {
+    return;
+  }
   m_holdActivation.stop();
-  m_restored.clear();
-  for (QWidget* companion : std::as_const(m_minimisedTogether)) {
-    if (companion != nullptr && companion->isMinimized()) {
+  for (const QPointer<QWidget>& companion : std::as_const(m_goneTogether)) {
+    if (companion == nullptr || !companion->isVisible()) {
+      continue;
+    }
+    if (companion->isMinimized()) {
       Unminimise(*companion);
-      m_restored << companion;
-      // mutter keeps a minimised window exposed: there is no mapping to wait for.
-      if (!companion->windowHandle()->isExposed()) {
-        companion->windowHandle()->installEventFilter(this);
-        m_awaitingExpose << companion;
-      }
+    }
+    m_restored << companion;
+    companion->windowHandle()->installEventFilter(this);
+    // mutter keeps a minimised window exposed: there is no mapping to wait for.
+    if (!companion->windowHandle()->isExposed()) {
+      m_awaitingExpose << companion;
     }
   }
-  m_minimisedTogether.clear();
+  m_goneTogether.clear();
+  m_restoreSettles.start();
   // xfwm4 focuses each window it maps again (tst_desktop_xfwm4:
   // restoringGivesBackTheActiveWindow); one it never maps is let go.
   if (m_awaitingExpose.isEmpty()) {
     Activate();
-  } else {
-    m_exposeDeadline.start();
   }
 }
 
-void TMinimiseTogether::StopAwaitingExpose()
+void TMinimiseTogether::RestoreSettled()
 {
-  for (const QPointer<QWidget>& companion : std::as_const(m_awaitingExpose)) {
+  const bool awaited = !m_awaitingExpose.isEmpty();
+  UnwatchRestored();
+  if (awaited) {
+    Activate();
+  }
+}
+
+void TMinimiseTogether::UnwatchRestored()
+{
+  m_awaitingExpose.clear();
+  for (const QPointer<QWidget>& companion : std::as_const(m_restored)) {
     if (companion != nullptr) {
       companion->windowHandle()->removeEventFilter(this);
     }
   }
-  m_awaitingExpose.clear();
-  Activate();
 }
 
 void TMinimiseTogether::Activate()
