@@ -501,7 +501,7 @@ enum TCalledUp { RefusalBox, Question, FileDialog };
 
 // Calls the window up from the window the player is in: the refusal of a
 // village that is not there from the main window's "-", the question of
-// Ctrl+N after a change in no file, the file dialog of Ctrl+O.
+// Ctrl+N after a village that is in no file, the file dialog of Ctrl+O.
 void CallUp(ProgramUnderTest& program, TCalledUp kind, QWidget& from)
 {
   switch (kind) {
@@ -509,6 +509,7 @@ void CallUp(ProgramUnderTest& program, TCalledUp kind, QWidget& from)
     program.Click("Button1");
     break;
   case Question:
+    program.Click("Button8");
     QTest::keyClick(&from, Qt::Key_N, Qt::ControlModifier);
     break;
   case FileDialog:
@@ -558,9 +559,6 @@ void TestDesktop::formsComeBackWithTheWindowCalledUp()
   QFETCH(bool, byItself);
   const auto kind = TCalledUp(calledUp);
   ProgramUnderTest program;
-  if (kind == Question) {
-    program.Click("Button8");
-  }
   PlaceMainWindow(program, {400, 300});
   TBuildingForm& magic = ShowForm(program, brMagic);
   TBuildingForm& trade = ShowForm(program, brTrade);
@@ -708,9 +706,6 @@ void TestDesktop::calledUpWindowIsWhollyOnItsMonitor()
   QFETCH(bool, atTheTop);
   const auto kind = TCalledUp(calledUp);
   ProgramUnderTest program;
-  if (kind == Question) {
-    program.Click("Button8");
-  }
   const QRect monitor = QGuiApplication::primaryScreen()->availableGeometry();
   PlaceMainWindow(program, monitor.topLeft());
   if (!atTheTop) {
