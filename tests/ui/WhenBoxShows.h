@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -37,11 +38,24 @@ public:
   bool closedByKey = false;
 
 private:
+  // Qt knows a dialog that the platform draws in its place (GTK's file
+  // chooser) by a modal window of the platform's, not by the widget.
+  static QWidget* ModalWidget()
+  {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      return modal;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto modal = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->isVisible() && window->isModal(); });
+    return modal != windows.end() ? *modal : nullptr;
+  }
+
   void Poll()
   {
     QTimer::singleShot(m_firstLook ? 0 : 10, &m_pollingStopsWithMe, [this] {
       m_firstLook = false;
-      QPointer<Window> window = qobject_cast<Window*>(QApplication::activeModalWidget());
+      QPointer<Window> window = qobject_cast<Window*>(ModalWidget());
       if (window == nullptr || (m_ready && !m_ready(*window))) {
         if (!m_deadline.hasExpired()) {
           Poll();

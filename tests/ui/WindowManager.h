@@ -6,6 +6,7 @@
 // that Qt's own view of its windows is what is judged.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QProcess>
@@ -50,6 +51,20 @@ inline QString WindowId(const QWidget& window)
   return QString::number(window.winId());
 }
 
+inline xcb_connection_t* Connection()
+{
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+inline xcb_atom_t Atom(const QByteArray& name)
+{
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      Connection(), xcb_intern_atom(Connection(), 0, quint16(name.size()), name.constData()), nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
 // The name the manager gives itself, such as "Openbox", "Xfwm4" or "Metacity".
 inline QString Name()
 {
@@ -59,9 +74,9 @@ inline QString Name()
 }
 
 // The frame the manager says it drew around the window; null before it has.
-inline QMargins Frame(const QWidget& window)
+inline QMargins Frame(const QString& window)
 {
-  const QString extents = Run("xprop", {"-id", WindowId(window), "_NET_FRAME_EXTENTS"});
+  const QString extents = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
   const auto match = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(extents);
   if (!match.hasMatch()) {
     return {};
@@ -73,9 +88,9 @@ inline QMargins Frame(const QWidget& window)
 
 // What the screen shows of the window, the manager's frame included, as the
 // X server has it.
-inline QRect OuterFrame(const QWidget& window)
+inline QRect OuterFrame(const QString& window)
 {
-  const QString info = Run("xwininfo", {"-id", WindowId(window)});
+  const QString info = Run("xwininfo", {"-id", window});
   const auto value = [&](const char* name) {
     return QRegularExpression(QStringLiteral("%1: *(-?\\d+)").arg(QLatin1String(name)))
         .match(info)
@@ -87,15 +102,15 @@ inline QRect OuterFrame(const QWidget& window)
   return client.marginsAdded(Frame(window));
 }
 
-inline QStringList AllowedActions(const QWidget& window)
+inline QStringList AllowedActions(const QString& window)
 {
-  const QString actions = Run("xprop", {"-id", WindowId(window), "_NET_WM_ALLOWED_ACTIONS"});
+  const QString actions = Run("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"});
   return actions.section('=', 1).simplified().split(", ");
 }
 
-inline bool IsActive(const QWidget& window)
+inline bool IsActive(const QString& window)
 {
-  return Run("xdotool", {"getactivewindow"}).trimmed() == WindowId(window);
+  return Run("xdotool", {"getactivewindow"}).trimmed() == window;
 }
 
 // The title of the window the manager has active, for a test's message.
@@ -113,7 +128,7 @@ inline QString Seen(const char* awaited)
 }
 
 // Whether the window is active at three looks, a tenth of a second apart.
-inline bool StaysActive(const QWidget& window)
+inline bool StaysActive(const QString& window)
 {
   for (int look = 0; look < 3; ++look) {
     if (look > 0) {
@@ -128,9 +143,9 @@ inline bool StaysActive(const QWidget& window)
 
 // Whether the manager keeps the window minimised (iconic, or hidden), whatever
 // Qt believes.
-inline bool IsMinimised(const QWidget& window)
+inline bool IsMinimised(const QString& window)
 {
-  const QString state = Run("xprop", {"-id", WindowId(window), "WM_STATE", "_NET_WM_STATE"});
+  const QString state = Run("xprop", {"-id", window, "WM_STATE", "_NET_WM_STATE"});
   return state.contains("Iconic") || state.contains("_NET_WM_STATE_HIDDEN");
 }
 
@@ -149,9 +164,39 @@ inline bool IsWithdrawn(const QWidget& window)
 }
 
 // Whether the manager lets the player minimise the window at all.
-inline bool CanMinimise(const QWidget& window)
+inline bool CanMinimise(const QString& window)
 {
   return AllowedActions(window).contains("_NET_WM_ACTION_MINIMIZE");
+}
+
+// The same, of the program's own windows.
+inline QMargins Frame(const QWidget& window)
+{
+  return Frame(WindowId(window));
+}
+inline QRect OuterFrame(const QWidget& window)
+{
+  return OuterFrame(WindowId(window));
+}
+inline QStringList AllowedActions(const QWidget& window)
+{
+  return AllowedActions(WindowId(window));
+}
+inline bool IsActive(const QWidget& window)
+{
+  return IsActive(WindowId(window));
+}
+inline bool StaysActive(const QWidget& window)
+{
+  return StaysActive(WindowId(window));
+}
+inline bool IsMinimised(const QWidget& window)
+{
+  return IsMinimised(WindowId(window));
+}
+inline bool CanMinimise(const QWidget& window)
+{
+  return CanMinimise(WindowId(window));
 }
 
 // As the minimise button of the window's title bar. Returns once the program
@@ -171,24 +216,49 @@ inline bool CanMinimise(const QWidget& window)
       ManagerAnswers);
 }
 
+// As the minimise button of the title bar of a window that the platform drew
+// for the program, not Qt (GTK's file chooser): returns once the manager has
+// acted, which the program is told of too; false where it does not act
+// within ManagerAnswers.
+[[nodiscard]] inline bool MinimiseDrawnByPlatform(const QString& window)
+{
+  class TStateChangeSeen : public QAbstractNativeEventFilter {
+  public:
+    explicit TStateChangeSeen(xcb_window_t window)
+        : m_window(window)
+    {}
+    bool nativeEventFilter(const QByteArray& /*type*/, void* message, qintptr* /*result*/) override
+    {
+      const auto* event = static_cast<const xcb_generic_event_t*>(message);
+      const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY && change->window == m_window &&
+          (change->atom == Atom("WM_STATE") || change->atom == Atom("_NET_WM_STATE"))) {
+        seen = true;
+      }
+      return false;
+    }
+    bool seen = false;
+
+  private:
+    xcb_window_t m_window;
+  };
+  const auto id = xcb_window_t(window.toULong());
+  TStateChangeSeen changed(id);
+  qApp->installNativeEventFilter(&changed);
+  // The program asks for the same events of the window, on the same connection.
+  const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(Connection(), id, XCB_CW_EVENT_MASK, &events);
+  xcb_flush(Connection());
+  Run("xdotool", {"windowminimize", window});
+  const bool acted = QTest::qWaitFor([&] { return changed.seen; }, ManagerAnswers);
+  qApp->removeNativeEventFilter(&changed);
+  return acted;
+}
+
 // As a click on the window's entry in a taskbar.
 inline void ActivateFromTaskbar(const QWidget& window)
 {
   Run("xdotool", {"windowactivate", WindowId(window)});
-}
-
-inline xcb_connection_t* Connection()
-{
-  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-inline xcb_atom_t Atom(const QByteArray& name)
-{
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      Connection(), xcb_intern_atom(Connection(), 0, quint16(name.size()), name.constData()), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
 }
 
 inline xcb_window_t Root()

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -98,6 +99,25 @@ TBuildingForm& ShowForm(ProgramUnderTest& program, TBranch branch)
   return form;
 }
 
+// Whether the platform draws the dialog in Qt's place (GTK's file chooser).
+bool DrawnByPlatform(const QWidget& window)
+{
+  return window.testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+// The X window the player sees for the window: its own, or the one the
+// platform drew for it, found by its title; empty until it is shown.
+QString SeenWindow(const QWidget& window)
+{
+  if (!DrawnByPlatform(window)) {
+    return WindowManager::WindowId(window);
+  }
+  return WindowManager::Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                        QString::number(QCoreApplication::applicationPid()), "--name",
+                                        "^" + QRegularExpression::escape(window.windowTitle()) + "$"})
+      .section('\n', 0, 0);
+}
+
 // Whether the window manager has framed the box, shown it, made it active and
 // stopped moving it: its outer frame the same for a tenth of a second. (Two
 // looks in a row can both fall between a busy manager's steps.)
@@ -105,10 +125,15 @@ template <typename Window = QMessageBox> typename WhenModalShows<Window>::Ready 
 {
   return [last = QRect(), unchanged = QElapsedTimer()](Window& box) mutable {
     // Qt's own idea of a box's frame is not always brought up to date.
-    if (!box.windowHandle()->isExposed() || !box.isActiveWindow() || WindowManager::Frame(box).isNull()) {
+    if (DrawnByPlatform(box) ? !WindowManager::IsActive(SeenWindow(box))
+                             : !box.windowHandle()->isExposed() || !box.isActiveWindow()) {
       return false;
     }
-    const QRect frame = WindowManager::OuterFrame(box);
+    const QString seen = SeenWindow(box);
+    if (WindowManager::Frame(seen).isNull()) {
+      return false;
+    }
+    const QRect frame = WindowManager::OuterFrame(seen);
     if (std::exchange(last, frame) != frame) {
       unchanged.start();
       return false;
@@ -122,11 +147,16 @@ template <typename Window = QMessageBox> typename WhenModalShows<Window>::Ready 
 // click comes once the manager has finished restoring: the box still active
 // a moment later. (Until the manager has moved the focus away, the box can
 // still look active.)
-bool CameBackActive(const QWidget& minimised, const QWidget& box)
+bool CameBackActive(const QString& minimised, const QString& box)
 {
   return QTest::qWaitFor(
       [&] { return !WindowManager::IsMinimised(minimised) && WindowManager::StaysActive(box); },
       ManagerAnswers);
+}
+
+bool CameBackActive(const QWidget& minimised, const QWidget& box)
+{
+  return CameBackActive(WindowManager::WindowId(minimised), WindowManager::WindowId(box));
 }
 
 // Brings the form from a taskbar, as a player would after a restore, and
@@ -538,7 +568,7 @@ QRect MonitorOfFrame(const QWidget& window)
   for (const QScreen* screen : QGuiApplication::screens()) {
     monitors << screen->availableGeometry();
   }
-  return MonitorOf(WindowManager::OuterFrame(window), monitors);
+  return MonitorOf(WindowManager::OuterFrame(SeenWindow(window)), monitors);
 }
 
 }  // namespace
@@ -568,14 +598,17 @@ void TestDesktop::formsComeBackWithTheWindowCalledUp()
   bool closedByAltF4 = false;
   const WhenModalShows<QDialog> look(
       [&](QDialog& window) {
-        QWidget& minimised = byItself ? static_cast<QWidget&>(window) : program.MForm();
+        const QString seen = SeenWindow(window);
+        const QString minimised = byItself ? seen : WindowManager::WindowId(program.MForm());
         if (!WindowManager::CanMinimise(minimised)) {
           cannotBeMinimised = true;
           return;
         }
         for (; rounds < 5; ++rounds) {
-          QVERIFY(WindowManager::Minimise(minimised));
-          QVERIFY(CameBackActive(minimised, window));
+          QVERIFY(byItself && DrawnByPlatform(window)
+                      ? WindowManager::MinimiseDrawnByPlatform(seen)
+                      : WindowManager::Minimise(byItself ? static_cast<QWidget&>(window) : program.MForm()));
+          QVERIFY(CameBackActive(minimised, seen));
           // As the window manager has them, once everything has settled.
           for (const QWidget* each : {static_cast<QWidget*>(&program.MForm()), static_cast<QWidget*>(&magic),
                                       static_cast<QWidget*>(&trade)}) {
@@ -713,8 +746,9 @@ void TestDesktop::calledUpWindowIsWhollyOnItsMonitor()
     PlaceMainWindow(program, monitor.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()));
   }
   QRect frame;
-  const WhenModalShows<QDialog> look([&](QDialog& window) { frame = WindowManager::OuterFrame(window); },
-                                     Dismissal(kind), Framed<QDialog>());
+  const WhenModalShows<QDialog> look(
+      [&](QDialog& window) { frame = WindowManager::OuterFrame(SeenWindow(window)); }, Dismissal(kind),
+      Framed<QDialog>());
   CallUp(program, kind, program.MForm());
   QVERIFY(look.looked);
   qInfo() << WindowManager::Name() << "frame" << frame << "on" << monitor;

@@ -2,37 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/desktop/FrameFitter.h"
+#include "ui/desktop/Xcb.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstddef>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace {
-
-template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <std::size_t Size> xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[Size])
-{
-  const XcbReply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, Size - 1, name), nullptr), &std::free);
-  return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window,
-                                            xcb_atom_t name, xcb_atom_t type, quint32 length)
-{
-  return {xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length),
-                                 nullptr),
-          &std::free};
-}
 
 xcb_atom_t FrameExtents(xcb_connection_t* connection)
 {
@@ -44,8 +22,7 @@ xcb_atom_t FrameExtents(xcb_connection_t* connection)
 bool ManagerReportsFrames(xcb_connection_t* connection)
 {
   static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const auto list = Property(connection, root, supported, XCB_ATOM_ATOM, 1024);
+  const auto list = Property(connection, Root(connection), supported, XCB_ATOM_ATOM, 1024);
   if (list == nullptr || list->format != 32) {
     return false;
   }
@@ -66,12 +43,6 @@ std::optional<QMargins> ReportedExtents(const QWidget& window, xcb_connection_t*
   // left, right, top, bottom
   const auto* sides = static_cast<const quint32*>(xcb_get_property_value(frame.get()));
   return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
-}
-
-xcb_connection_t* X11Connection()
-{
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 }  // namespace

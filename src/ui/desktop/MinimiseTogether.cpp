@@ -98,9 +98,10 @@ void TMinimiseTogether::CompanionChanged(QEvent* event)
 
 void TMinimiseTogether::GoneFromSight(bool minimised)
 {
-  // KeptInSight brings the main window straight back; minimising the
-  // companions too races their restore (tst_desktop_xfwm4: formsComeBackWithTheWindowCalledUp).
-  if (QApplication::activeModalWidget() != nullptr) {
+  // KeptInSight or PlatformDialog brings the main window straight back;
+  // minimising the companions too races their restore
+  // (tst_desktop_xfwm4: formsComeBackWithTheWindowCalledUp).
+  if (QGuiApplication::modalWindow() != nullptr) {
     return;
   }
   // "Show Desktop" takes every window out of sight, the companions before the
@@ -183,6 +184,10 @@ void TMinimiseTogether::Activate()
 void TMinimiseTogether::ActivateMainWindowOrBox()
 {
   QWidget* modal = QApplication::activeModalWidget();
+  // A dialog the platform draws in Qt's place is activated by PlatformDialog.
+  if (modal == nullptr && QGuiApplication::modalWindow() != nullptr) {
+    return;
+  }
   QWidget& active = modal != nullptr ? *modal : m_mainWindow;
   active.raise();
   active.activateWindow();

@@ -4,6 +4,7 @@
 #include "ui/desktop/ProgramWindowList.h"
 
 #include "ui/desktop/KeptInSight.h"
+#include "ui/desktop/PlatformDialog.h"
 #include "ui/desktop/WindowPlace.h"
 
 #include <QApplication>
@@ -74,10 +75,21 @@ QWidget& TProgramWindowList::WindowPlayerIsIn() const
 
 bool TProgramWindowList::eventFilter(QObject* watched, QEvent* event)
 {
+  if (event->type() != QEvent::Show) {
+    return false;
+  }
+  // A dialog the platform draws in Qt's place shows no window of Qt's.
+  if (auto* widget = qobject_cast<QWidget*>(watched);
+      widget != nullptr && widget->isWindow() && widget->isModal() &&
+      widget->testAttribute(Qt::WA_DontShowOnScreen) && !widget->property(RulesTaken).isValid()) {
+    widget->setProperty(RulesTaken, true);
+    KeepPlatformDialogInSight(*widget, m_mainWindow);
+    return false;
+  }
   // A widget's window is shown after the widget's own showEvent has settled
   // its size, and before the window manager is asked to map it: the place
   // is chosen once, where the player first sees the window.
-  if (event->type() != QEvent::Show || watched->isWidgetType()) {
+  if (watched->isWidgetType()) {
     return false;
   }
   QWidget* shown = WidgetOf(qobject_cast<QWindow*>(watched));
