@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace WindowManager {
 
@@ -65,6 +66,18 @@ inline xcb_atom_t Atom(const QByteArray& name)
   return atom;
 }
 
+// A window as the X server knows it: one of the program's own, or one that
+// the platform drew for it (GTK's file chooser), by its id.
+struct XWindow {
+  XWindow(const QWidget& window)  // NOLINT(google-explicit-constructor): as the tests name windows
+      : Id(WindowId(window))
+  {}
+  XWindow(QString id)  // NOLINT(google-explicit-constructor)
+      : Id(std::move(id))
+  {}
+  QString Id;
+};
+
 // The name the manager gives itself, such as "Openbox", "Xfwm4" or "Metacity".
 inline QString Name()
 {
@@ -74,9 +87,9 @@ inline QString Name()
 }
 
 // The frame the manager says it drew around the window; null before it has.
-inline QMargins Frame(const QString& window)
+inline QMargins Frame(const XWindow& window)
 {
-  const QString extents = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+  const QString extents = Run("xprop", {"-id", window.Id, "_NET_FRAME_EXTENTS"});
   const auto match = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(extents);
   if (!match.hasMatch()) {
     return {};
@@ -88,9 +101,9 @@ inline QMargins Frame(const QString& window)
 
 // What the screen shows of the window, the manager's frame included, as the
 // X server has it.
-inline QRect OuterFrame(const QString& window)
+inline QRect OuterFrame(const XWindow& window)
 {
-  const QString info = Run("xwininfo", {"-id", window});
+  const QString info = Run("xwininfo", {"-id", window.Id});
   const auto value = [&](const char* name) {
     return QRegularExpression(QStringLiteral("%1: *(-?\\d+)").arg(QLatin1String(name)))
         .match(info)
@@ -102,15 +115,15 @@ inline QRect OuterFrame(const QString& window)
   return client.marginsAdded(Frame(window));
 }
 
-inline QStringList AllowedActions(const QString& window)
+inline QStringList AllowedActions(const XWindow& window)
 {
-  const QString actions = Run("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"});
+  const QString actions = Run("xprop", {"-id", window.Id, "_NET_WM_ALLOWED_ACTIONS"});
   return actions.section('=', 1).simplified().split(", ");
 }
 
-inline bool IsActive(const QString& window)
+inline bool IsActive(const XWindow& window)
 {
-  return Run("xdotool", {"getactivewindow"}).trimmed() == window;
+  return Run("xdotool", {"getactivewindow"}).trimmed() == window.Id;
 }
 
 // The title of the window the manager has active, for a test's message.
@@ -128,7 +141,7 @@ inline QString Seen(const char* awaited)
 }
 
 // Whether the window is active at three looks, a tenth of a second apart.
-inline bool StaysActive(const QString& window)
+inline bool StaysActive(const XWindow& window)
 {
   for (int look = 0; look < 3; ++look) {
     if (look > 0) {
@@ -143,9 +156,9 @@ inline bool StaysActive(const QString& window)
 
 // Whether the manager keeps the window minimised (iconic, or hidden), whatever
 // Qt believes.
-inline bool IsMinimised(const QString& window)
+inline bool IsMinimised(const XWindow& window)
 {
-  const QString state = Run("xprop", {"-id", window, "WM_STATE", "_NET_WM_STATE"});
+  const QString state = Run("xprop", {"-id", window.Id, "WM_STATE", "_NET_WM_STATE"});
   return state.contains("Iconic") || state.contains("_NET_WM_STATE_HIDDEN");
 }
 
@@ -164,39 +177,9 @@ inline bool IsWithdrawn(const QWidget& window)
 }
 
 // Whether the manager lets the player minimise the window at all.
-inline bool CanMinimise(const QString& window)
+inline bool CanMinimise(const XWindow& window)
 {
   return AllowedActions(window).contains("_NET_WM_ACTION_MINIMIZE");
-}
-
-// The same, of the program's own windows.
-inline QMargins Frame(const QWidget& window)
-{
-  return Frame(WindowId(window));
-}
-inline QRect OuterFrame(const QWidget& window)
-{
-  return OuterFrame(WindowId(window));
-}
-inline QStringList AllowedActions(const QWidget& window)
-{
-  return AllowedActions(WindowId(window));
-}
-inline bool IsActive(const QWidget& window)
-{
-  return IsActive(WindowId(window));
-}
-inline bool StaysActive(const QWidget& window)
-{
-  return StaysActive(WindowId(window));
-}
-inline bool IsMinimised(const QWidget& window)
-{
-  return IsMinimised(WindowId(window));
-}
-inline bool CanMinimise(const QWidget& window)
-{
-  return CanMinimise(WindowId(window));
 }
 
 // As the minimise button of the window's title bar. Returns once the program
@@ -220,7 +203,7 @@ inline bool CanMinimise(const QWidget& window)
 // for the program, not Qt (GTK's file chooser): returns once the manager has
 // acted, which the program is told of too; false where it does not act
 // within ManagerAnswers.
-[[nodiscard]] inline bool MinimiseDrawnByPlatform(const QString& window)
+[[nodiscard]] inline bool MinimiseDrawnByPlatform(const XWindow& window)
 {
   class TStateChangeSeen : public QAbstractNativeEventFilter {
   public:
@@ -242,14 +225,14 @@ inline bool CanMinimise(const QWidget& window)
   private:
     xcb_window_t m_window;
   };
-  const auto id = xcb_window_t(window.toULong());
+  const auto id = xcb_window_t(window.Id.toULong());
   TStateChangeSeen changed(id);
   qApp->installNativeEventFilter(&changed);
   // The program asks for the same events of the window, on the same connection.
   const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(Connection(), id, XCB_CW_EVENT_MASK, &events);
   xcb_flush(Connection());
-  Run("xdotool", {"windowminimize", window});
+  Run("xdotool", {"windowminimize", window.Id});
   const bool acted = QTest::qWaitFor([&] { return changed.seen; }, ManagerAnswers);
   qApp->removeNativeEventFilter(&changed);
   return acted;

@@ -147,16 +147,11 @@ template <typename Window = QMessageBox> typename WhenModalShows<Window>::Ready 
 // click comes once the manager has finished restoring: the box still active
 // a moment later. (Until the manager has moved the focus away, the box can
 // still look active.)
-bool CameBackActive(const QString& minimised, const QString& box)
+bool CameBackActive(const WindowManager::XWindow& minimised, const WindowManager::XWindow& box)
 {
   return QTest::qWaitFor(
       [&] { return !WindowManager::IsMinimised(minimised) && WindowManager::StaysActive(box); },
       ManagerAnswers);
-}
-
-bool CameBackActive(const QWidget& minimised, const QWidget& box)
-{
-  return CameBackActive(WindowManager::WindowId(minimised), WindowManager::WindowId(box));
 }
 
 // Brings the form from a taskbar, as a player would after a restore, and

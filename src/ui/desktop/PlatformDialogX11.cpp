@@ -3,14 +3,13 @@
 
 #include "ui/desktop/PlatformDialog.h"
 
+#include "ui/desktop/KeptInSight.h"
 #include "ui/desktop/Placement.h"
 #include "ui/desktop/Xcb.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEvent>
-#include <QList>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -61,18 +60,11 @@ public:
   TPlatformDialog(QWidget& dialog, QWidget& mainWindow, xcb_connection_t* connection)
       : QObject(&dialog)
       , m_dialog(dialog)
+      , m_owner(dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : &mainWindow)
       , m_connection(connection)
       , m_atoms(Atoms(connection))
+      , m_keptInSight(new TKeptInSight(dialog, mainWindow, [this] { ShowInFront(); }))
   {
-    if (QWidget* owner = dialog.parentWidget(); owner != nullptr) {
-      m_owners << owner->window();
-    }
-    if (!m_owners.contains(&mainWindow)) {
-      m_owners << &mainWindow;
-    }
-    for (QWidget* owner : std::as_const(m_owners)) {
-      owner->installEventFilter(this);
-    }
     QCoreApplication::instance()->installNativeEventFilter(this);
     // The platform maps its window in its own time, and the window manager
     // lists it later still.
@@ -94,24 +86,13 @@ public:
     if (type == XCB_PROPERTY_NOTIFY) {
       const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
       if (change->window == m_window && (change->atom == m_atoms.State || change->atom == m_atoms.NetState)) {
-        QTimer::singleShot(0, this, &TPlatformDialog::BringBack);
+        QTimer::singleShot(0, m_keptInSight, &TKeptInSight::BringBack);
       }
     } else if (type == XCB_CONFIGURE_NOTIFY && !m_placeChecked) {
       const auto* moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
       if (moved->window == m_window) {
         QTimer::singleShot(0, this, &TPlatformDialog::CheckPlace);
       }
-    }
-    return false;
-  }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override
-  {
-    const auto* owner = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::WindowStateChange && owner != nullptr && owner->isMinimized() &&
-        m_dialog.isVisible()) {
-      QTimer::singleShot(0, this, &TPlatformDialog::BringBack);
     }
     return false;
   }
@@ -136,9 +117,7 @@ private:
           QWidget::find(client) != nullptr) {
         continue;
       }
-      if (std::ranges::any_of(m_owners, [&](const QPointer<QWidget>& each) {
-            return each != nullptr && each->internalWinId() == owner.front();
-          })) {
+      if (m_owner != nullptr && m_owner->internalWinId() == owner.front()) {
         Follow(client);
         return;
       }
@@ -157,9 +136,7 @@ private:
   // The monitor of the window it belongs to, in the X server's pixels.
   [[nodiscard]] QRect Monitor() const
   {
-    const QWidget* owner =
-        m_owners.isEmpty() || m_owners.front() == nullptr ? nullptr : m_owners.front().data();
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
     const QRect geometry = screen->geometry();
     return {geometry.topLeft(), geometry.size() * screen->devicePixelRatio()};
   }
@@ -238,16 +215,8 @@ private:
            std::ranges::find(netState, m_atoms.Hidden) != netState.end();
   }
 
-  void BringBack()
+  void ShowInFront()
   {
-    if (!m_dialog.isVisible()) {
-      return;
-    }
-    for (QWidget* owner : std::as_const(m_owners)) {
-      if (owner != nullptr && owner->isMinimized()) {
-        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
-      }
-    }
     if (m_window == XCB_WINDOW_NONE) {
       return;
     }
@@ -270,9 +239,11 @@ private:
   }
 
   QWidget& m_dialog;
+  // The window it belongs to, on whose monitor it is shown.
+  QPointer<QWidget> m_owner;
   xcb_connection_t* m_connection;
   const TAtoms& m_atoms;
-  QList<QPointer<QWidget>> m_owners;
+  TKeptInSight* m_keptInSight;
   xcb_window_t m_window = XCB_WINDOW_NONE;
   QPoint m_placedFrom;
   bool m_placeChecked = false;
