@@ -301,14 +301,28 @@ inline bool IsInSight(const QWidget& window)
   return !IsMinimised(window) && Run("xwininfo", {"-id", WindowId(window)}).contains("IsViewable");
 }
 
-// The windows in the order the manager stacks them, the lowest first.
-inline QWidgetList Stacked(QWidgetList windows)
+// The windows' ids in the order the manager stacks them, the lowest first.
+inline QStringList StackingOrder()
 {
-  const QString stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
   QStringList ids;
+  const QString stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
   for (const QRegularExpressionMatch& id : QRegularExpression("0x[0-9a-f]+").globalMatch(stacking)) {
     ids << QString::number(id.captured().toULongLong(nullptr, 16));
   }
+  return ids;
+}
+
+// Whether the manager stacks the one window above the other.
+inline bool IsAbove(const XWindow& upper, const XWindow& lower)
+{
+  const QStringList ids = StackingOrder();
+  return ids.indexOf(upper.Id) > ids.indexOf(lower.Id) && ids.contains(lower.Id);
+}
+
+// The windows in the order the manager stacks them, the lowest first.
+inline QWidgetList Stacked(QWidgetList windows)
+{
+  const QStringList ids = StackingOrder();
   std::ranges::sort(windows, {}, [&](const QWidget* window) { return ids.indexOf(WindowId(*window)); });
   return windows;
 }

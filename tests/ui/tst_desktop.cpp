@@ -53,6 +53,8 @@ private slots:
   void minimisedRefusalBoxComesBackActive();
   void formsComeBackWithTheWindowCalledUp_data();
   void formsComeBackWithTheWindowCalledUp();
+  void calledUpWindowStaysAboveAFormPickedFromATaskbar_data();
+  void calledUpWindowStaysAboveAFormPickedFromATaskbar();
   void showingTheDesktopThenTheMainWindowBringsBackEveryForm();
   void calledUpWindowOpensOnTheMonitorOfItsCaller_data();
   void calledUpWindowOpensOnTheMonitorOfItsCaller();
@@ -625,6 +627,39 @@ void TestDesktop::formsComeBackWithTheWindowCalledUp()
   QCOMPARE(rounds, 5);
   QVERIFY(closedByAltF4);
   AltF4ClosesTheFormNotTheProgram(program, magic);
+}
+
+void TestDesktop::calledUpWindowStaysAboveAFormPickedFromATaskbar_data()
+{
+  AddCalledUpColumn();
+  for (const auto& [kind, name] : CalledUpKinds) {
+    QTest::newRow(name) << int(kind);
+  }
+}
+
+void TestDesktop::calledUpWindowStaysAboveAFormPickedFromATaskbar()
+{
+  QFETCH(int, calledUp);
+  const auto kind = TCalledUp(calledUp);
+  ProgramUnderTest program;
+  PlaceMainWindow(program, {400, 300});
+  TBuildingForm& form = ShowForm(program, brMagic);
+  PlaceMainWindow(program, {400, 300});
+  bool above = false;
+  const WhenModalShows<QDialog> look(
+      [&](QDialog& window) {
+        const QString seen = SeenWindow(window);
+        // The form blocked, as the player picks it: the window waiting for
+        // an answer stays in front of it, and active.
+        WindowManager::ActivateFromTaskbar(form);
+        above = QTest::qWaitFor(
+            [&] { return WindowManager::IsAbove(seen, form) && WindowManager::StaysActive(seen); },
+            ManagerAnswers);
+      },
+      Dismissal(kind), Framed<QDialog>());
+  CallUp(program, kind, program.MForm());
+  QVERIFY(look.looked);
+  QVERIFY2(above, qPrintable(WindowManager::Seen("the called-up window above the form, and active")));
 }
 
 void TestDesktop::showingTheDesktopThenTheMainWindowBringsBackEveryForm()

@@ -3,6 +3,8 @@
 
 #include "ui/desktop/KeptInSight.h"
 
+#include "ui/desktop/BlockedWindowPicked.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,15 @@ TKeptInSight::TKeptInSight(QWidget& box, QWidget& mainWindow, ShowInFront showIn
   for (QWidget* owner : std::as_const(m_owners)) {
     owner->installEventFilter(this);
   }
+  // A window it blocks, picked from a taskbar, comes in front of it where it
+  // belongs to another window (tst_desktop_icewm:
+  // calledUpWindowStaysAboveAFormPickedFromATaskbar), and of a dialog the
+  // platform draws anywhere (tst_desktop_two_monitors_gtk).
+  WhenABlockedWindowIsPicked(*this, [this] {
+    if (m_box.isVisible()) {
+      m_showInFront();
+    }
+  });
 }
 
 bool TKeptInSight::eventFilter(QObject* watched, QEvent* event)

@@ -4,7 +4,8 @@
 // A window that waits for an answer and blocks every other window stays in
 // sight: minimised, by its own title bar, with its owner or with the main
 // window, it comes straight back in front and active, its owner and the main
-// window with it.
+// window with it; it comes in front again of any window of the program the
+// player picks while it waits.
 #pragma once
 
 #include <QList>

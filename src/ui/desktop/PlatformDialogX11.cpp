@@ -221,11 +221,14 @@ private:
       return;
     }
     // A minimised window comes back when it is mapped again, and in front
-    // when it is asked for as a pager asks: as the owner comes back, the
-    // manager may make that active.
+    // when it is asked for as a pager asks: as the owner comes back, or a
+    // window it blocks is picked, the manager may make that active.
     if (Minimised()) {
       xcb_map_window(m_connection, m_window);
     }
+    // icewm raises a window asked for only when it is raised as well.
+    const quint32 above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_client_message_event_t activate{};
     activate.response_type = XCB_CLIENT_MESSAGE;
     activate.format = 32;
