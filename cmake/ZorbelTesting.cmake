@@ -86,6 +86,11 @@ if(missing)
   set(ZORBEL_DESKTOP_MISSING "the private desktop needs ${missing}")
 endif()
 
+# GTK's file chooser in Qt's place, as Debian's qt6-gtk-platformtheme gives it.
+if(NOT EXISTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platformthemes/libqgtk3.so")
+  set(ZORBEL_GTK_THEME_MISSING "needs qt6-gtk-platformtheme (scripts/setup installs it)")
+endif()
+
 # zorbel_add_desktop(NAME WINDOW_MANAGER MONITOR...): the CTest fixture NAME,
 # a desktop of the window manager and the monitors (WIDTHxHEIGHT+LEFT+TOP),
 # as start-desktop names them. Sets ZORBEL_<NAME>_MISSING where the window

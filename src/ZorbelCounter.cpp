@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
   } else if (!chosen && X11DisplayAvailable()) {
     qputenv("QT_QPA_PLATFORM", X11FirstPlatforms);
   }
+  AskThePlatformForRussian();
   QApplication application(argc, argv);
   QApplication::setApplicationName("ZorbelCounter");
   QApplication::setApplicationVersion(ZORBEL_VERSION);

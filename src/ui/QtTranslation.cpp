@@ -3,6 +3,7 @@
 
 #include "ui/QtTranslation.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,5 +30,13 @@ void InstallQtsRussian()
   // Without the file, Qt keeps its English words; nothing else changes.
   if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_", QtTranslations())) {
     QCoreApplication::installTranslator(translator);
+  }
+}
+
+void AskThePlatformForRussian()
+{
+  const QByteArray languages = qgetenv("LANGUAGE");
+  if (!languages.startsWith("ru")) {
+    qputenv("LANGUAGE", languages.isEmpty() ? QByteArray("ru") : "ru:" + languages);
   }
 }

@@ -6,3 +6,9 @@
 #pragma once
 
 void InstallQtsRussian();
+
+// The words of a dialog the platform draws in Qt's place (GTK's file
+// chooser, translated by gettext) in Russian too, where the system's locale
+// lets gettext choose a language: any but the plain C one. Before the
+// application is made, as the platform reads them once.
+void AskThePlatformForRussian();
