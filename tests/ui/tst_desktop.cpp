@@ -597,7 +597,9 @@ void TestDesktop::formsComeBackWithTheWindowCalledUp()
       [&](QDialog& window) {
         const QString seen = SeenWindow(window);
         const QString minimised = byItself ? seen : WindowManager::WindowId(program.MForm());
-        if (!WindowManager::CanMinimise(minimised)) {
+        // By its title bar's button, or from a pager where the manager
+        // lets a pager minimise a window without one (metacity).
+        if (!WindowManager::CanMinimise(minimised) && WindowManager::Name() != "Metacity") {
           cannotBeMinimised = true;
           return;
         }
