@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <span>
+#include <vector>
 
 namespace {
 
@@ -44,13 +44,14 @@ const TAtoms& Atoms(xcb_connection_t* connection)
   return atoms;
 }
 
-template <typename Value> std::span<const Value> Values(const XcbReply<xcb_get_property_reply_t>& reply)
+// A copy of the property's values, which outlives the reply.
+template <typename Value> std::vector<Value> Values(const XcbReply<xcb_get_property_reply_t>& reply)
 {
   if (reply == nullptr || reply->format != 32) {
     return {};
   }
-  return {static_cast<const Value*>(xcb_get_property_value(reply.get())),
-          std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(Value)};
+  const auto* values = static_cast<const Value*>(xcb_get_property_value(reply.get()));
+  return {values, values + std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(Value)};
 }
 
 // Follows the window the platform shows for a dialog of Qt's, from when the
