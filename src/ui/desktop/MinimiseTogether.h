@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window and its open companions are minimised and restored as one
-// program, however the player does it, "Show Desktop" too; restored, the main window is the
-// active one, or the box that blocks it, also where the window manager hands
-// the activation to a companion it has just mapped again. It must go before
-// the windows it watches.
+// program, however the player does it, "Show Desktop" too; restored, the
+// main window is the active one, or the box that blocks it, also where the
+// window manager hands the activation to a companion it has just mapped
+// again. It must go before the windows it watches.
 #pragma once
 
 #include <QObject>
