@@ -32,7 +32,6 @@ int main(int argc, char* argv[])
   } else if (!chosen && X11DisplayAvailable()) {
     qputenv("QT_QPA_PLATFORM", X11FirstPlatforms);
   }
-  AskThePlatformForRussian();
   QApplication application(argc, argv);
   QApplication::setApplicationName("ZorbelCounter");
   QApplication::setApplicationVersion(ZORBEL_VERSION);
@@ -52,6 +51,7 @@ int main(int argc, char* argv[])
   KeepTheActiveWindowKnown();
   TellActivationsOnce();
   InstallQtsRussian();
+  AskThePlatformForRussian();
   QuietWhenIdle();
   DrawGroupBoxFramesWithoutImageFiles();
 

@@ -8,7 +8,8 @@
 void InstallQtsRussian();
 
 // The words of a dialog the platform draws in Qt's place (GTK's file
-// chooser, translated by gettext) in Russian too, where the system's locale
-// lets gettext choose a language: any but the plain C one. Before the
-// application is made, as the platform reads them once.
+// chooser, translated by gettext as it is made) in Russian too, where the
+// system's locale lets gettext choose a language: any but C (and, from
+// glibc 2.41 on, C.UTF-8). Once the command line is answered, whose words
+// stay Qt's own.
 void AskThePlatformForRussian();

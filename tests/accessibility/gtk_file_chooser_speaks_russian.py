@@ -4,9 +4,9 @@
 
 """GTK's file chooser, which a GNOME or XFCE player has in place of Qt's once
 Debian's qt6-gtk-platformtheme is installed, speaks Russian as the rest of
-the program does, on a system whose locale is not Russian (C.UTF-8, as a
-minimal system has it): its places, its columns and its buttons, as the bus
-shows them to the player's screen reader. Run it inside a desktop with an X server and the accessibility bus
+the program does, on an English desktop (en_US.UTF-8): its places, its
+columns and its buttons, as the bus shows them to the player's screen
+reader. Run it inside a desktop with an X server and the accessibility bus
 (tests/desktop/start-desktop).
     gtk_file_chooser_speaks_russian.py PROGRAM
 """
@@ -37,7 +37,7 @@ def chooser_words(pid):
 
 def main(program):
     environment = {key: value for key, value in os.environ.items() if key not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
-    environment.update(LANG="C.UTF-8", QT_QPA_PLATFORMTHEME="gtk3")
+    environment.update(LANG="en_US.UTF-8", QT_QPA_PLATFORMTHEME="gtk3")
     process = start_program(program, environment)
     try:
         wait_for("the program on the bus", lambda: find_application(process.pid), 30)
