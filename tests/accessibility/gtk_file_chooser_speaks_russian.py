@@ -14,7 +14,7 @@ reader. Run it inside a desktop with an X server and the accessibility bus
 import os
 import sys
 
-from bus import Atspi, check, find_application, press, report, start_program, stop, wait_for, walk
+from bus import Atspi, check, find_application, poll, press, report, start_program, stop, wait_for, walk
 
 # GTK's words, and the two of Qt's that it is given for its buttons.
 RUSSIAN = {"Недавние", "Домашняя папка", "Имя", "Размер", "Изменён", "Отмена", "Открыть"}
@@ -41,8 +41,16 @@ def main(program):
     process = start_program(program, environment)
     try:
         wait_for("the program on the bus", lambda: find_application(process.pid), 30)
-        press("ctrl+o")
-        words = wait_for("GTK's file chooser on the bus", lambda: chooser_words(process.pid))
+        # As a player presses Ctrl+O again when the window was not yet
+        # active for the first, slow to start under the sanitizers.
+        words = None
+        for _ in range(10):
+            press("ctrl+o")
+            words = poll(lambda: chooser_words(process.pid), 3)
+            if words:
+                break
+        if not words:
+            raise TimeoutError("GTK's file chooser never came on the bus after ten presses of Ctrl+O")
         check(RUSSIAN <= words, f"missing {sorted(RUSSIAN - words)}")
         check(not ENGLISH & words, f"in English {sorted(ENGLISH & words)}")
     except TimeoutError as error:
