@@ -74,12 +74,26 @@ using WindowManager::ManagerAnswers;
 
 // As the player drags a window by its title bar: by the frame the window
 // manager drew. (Qt's own move() goes by a frame it can have missed under KWin.)
+// Returns once the frame is there: a manager still placing a window it has
+// just mapped can undo the move (mutter put the main window back in the
+// middle of the screen), and the player drags it again.
 void MoveFrame(QWidget& window, QPoint frameTopLeft)
 {
   // A window just restored can be without its frame for a moment.
   QTRY_DESKTOP_VERIFY(!WindowManager::Frame(window).isNull());
-  const QMargins frame = WindowManager::Frame(window);
-  window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+  QElapsedTimer sinceMoved;
+  const auto placed = [&] {
+    if (WindowManager::OuterFrame(window).topLeft() == frameTopLeft) {
+      return true;
+    }
+    if (!sinceMoved.isValid() || sinceMoved.elapsed() > 1000) {
+      const QMargins frame = WindowManager::Frame(window);
+      window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+      sinceMoved.start();
+    }
+    return false;
+  };
+  QTRY_DESKTOP_VERIFY(placed());
 }
 
 // Moves the main window's frame to the place and makes it the active window.
