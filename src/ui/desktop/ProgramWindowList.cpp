@@ -66,11 +66,13 @@ QWidgetList TProgramWindowList::Companions() const
 
 QWidget& TProgramWindowList::WindowPlayerIsIn() const
 {
-  const auto last =
-      std::find_if(m_byActivation.crbegin(), m_byActivation.crend(), [](const QPointer<QWidget>& window) {
-        return window != nullptr && window->isVisible() && !window->isMinimized();
-      });
-  return last != m_byActivation.crend() ? **last : m_mainWindow;
+  for (qsizetype later = m_byActivation.size() - 1; later >= 0; --later) {
+    QWidget* window = m_byActivation.at(later);
+    if (window != nullptr && window->isVisible() && !window->isMinimized()) {
+      return *window;
+    }
+  }
+  return m_mainWindow;
 }
 
 bool TProgramWindowList::eventFilter(QObject* watched, QEvent* event)
