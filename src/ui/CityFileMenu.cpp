@@ -3,8 +3,11 @@
 
 #include "ui/CityFileMenu.h"
 
+#include "cityfiles/CityFile.h"
 #include "tally/Announcement.h"
 #include "ui/ProgramWideAction.h"
+#include "ui/RecentCities.h"
+#include "ui/RecentCitiesMenu.h"
 #include "ui/ShowMessage.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/desktop/ProgramWindowList.h"
@@ -30,14 +33,16 @@ TCityFileMenu::TCityFileMenu(TCity& city, TCityKeeper& keeper, TTallyDisplay& di
   };
   m_newCity = make("NewCity", "Новый город", Qt::CTRL | Qt::Key_N, &TCityFileMenu::NewCityClicked);
   m_openCity = make("OpenCity", "Открыть город…", Qt::CTRL | Qt::Key_O, &TCityFileMenu::OpenCityClicked);
+  m_recentCities = new TRecentCitiesMenu(mainWindow, [this](const QString& path) { RecentCityPicked(path); });
   m_saveCityAs =
       make("SaveCityAs", "Сохранить город как…", Qt::CTRL | Qt::Key_S, &TCityFileMenu::SaveCityAsClicked);
   connect(&m_keeper, &TCityKeeper::ChangedOutside, this, &TCityFileMenu::FileChangedOutside);
+  connect(&m_keeper, &TCityKeeper::FileChanged, this, &TCityFileMenu::FileChanged);
 }
 
 QList<QAction*> TCityFileMenu::Actions() const
 {
-  return {m_newCity, m_openCity, m_saveCityAs};
+  return {m_newCity, m_openCity, m_recentCities->menuAction(), m_saveCityAs};
 }
 
 void TCityFileMenu::OpenAtStart(const QString& path)
@@ -64,6 +69,28 @@ void TCityFileMenu::OpenCityClicked()
   const QString path = ChooseFile(false);
   if (!path.isEmpty()) {
     Open(path, TCityKeeper::TMissing::Refused);
+  }
+}
+
+void TCityFileMenu::RecentCityPicked(const QString& path)
+{
+  if (!ChangesSettled()) {
+    return;
+  }
+  if (!QFileInfo::exists(path)) {
+    ForgetRecent(path);
+    m_recentCities->ListChanged();
+    ShowMessage(QStringLiteral("Файла %1 больше нет: он убран из недавних городов.").arg(Quoted(path)));
+    return;
+  }
+  Open(path, TCityKeeper::TMissing::Refused);
+}
+
+void TCityFileMenu::FileChanged(const QString& path)
+{
+  if (!path.isEmpty()) {
+    KeepAsRecent(path);
+    m_recentCities->ListChanged();
   }
 }
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Новый город", "Открыть город…" and "Сохранить город как…": the platform's
-// file dialog, the one question about changes that are in no file, and what
-// the player hears. Where the city is kept is the keeper's business.
+// "Новый город", "Открыть город…", "Недавние города" and "Сохранить город
+// как…": the platform's file dialog, the one question about changes that are
+// in no file, and what the player hears. Where the city is kept is the keeper's business.
 #pragma once
 
 #include "cityfiles/CityKeeper.h"
@@ -15,6 +15,7 @@
 class QAction;
 class QWidget;
 class TAnnouncer;
+class TRecentCitiesMenu;
 
 class TCityFileMenu : public QObject {
   Q_OBJECT
@@ -40,7 +41,9 @@ private slots:
   void NewCityClicked();
   void FileChangedOutside(const QString& question);
   void OpenCityClicked();
+  void RecentCityPicked(const QString& path);
   void SaveCityAsClicked();
+  void FileChanged(const QString& path);
 
 private:
   void Open(const QString& path, TCityKeeper::TMissing missing);
@@ -56,6 +59,7 @@ private:
   TAnnouncer& m_announcer;
   QAction* m_newCity = nullptr;
   QAction* m_openCity = nullptr;
+  TRecentCitiesMenu* m_recentCities = nullptr;
   QAction* m_saveCityAs = nullptr;
 };
 

@@ -175,6 +175,9 @@ void TMForm::CreateProgramMenu()
 
 void TMForm::AddToProgramMenu(const QList<QAction*>& actions)
 {
+  if (actions.isEmpty()) {
+    return;
+  }
   m_programMenu->addSeparator();
   m_programMenu->addActions(actions);
 }

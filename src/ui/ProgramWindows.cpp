@@ -12,9 +12,11 @@ TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
     , m_city(city)
     , m_windowList(MForm)
     , m_cityFileMenu(city, keeper, MForm, MForm.Announcer(), MForm)
+    , m_inFrontEntry(MForm, m_windowList, MForm.Announcer())
 {
   city.TellChangesTo(keeper);
   MForm.AddToProgramMenu(m_cityFileMenu.Actions());
+  MForm.AddToProgramMenu(m_inFrontEntry.Actions());
   connect(&keeper, &TCityKeeper::FileChanged, &MForm,
           [this](const QString& path) { MForm.ShowCityName(path.isEmpty() ? QString() : CityName(path)); });
   connect(&keeper, &TCityKeeper::SaveFailed, &MForm, [](const QString& message) { ShowMessage(message); });

@@ -11,6 +11,7 @@
 #include "tally/City.h"
 #include "ui/BuildingForm.h"
 #include "ui/CityFileMenu.h"
+#include "ui/InFrontEntry.h"
 #include "ui/MainWindow.h"
 #include "ui/desktop/MinimiseTogether.h"
 #include "ui/desktop/ProgramWindowList.h"
@@ -43,6 +44,7 @@ private:
   TCity& m_city;
   TProgramWindowList m_windowList;
   TCityFileMenu m_cityFileMenu;
+  TInFrontEntry m_inFrontEntry;
   std::array<std::unique_ptr<TBuildingForm>, BranchCount> m_forms;
   // Last, so that it goes first.
   std::unique_ptr<TMinimiseTogether> m_minimiseTogether;

@@ -130,7 +130,7 @@ MENUS = [
     ("open the menu with Shift+F10", ["shift+F10"], ["Отменить Каторга, Диктатура"], []),
     ("to a disabled entry", ["Down"], [f"Вернуть {GRAYED}"], []),
     ("Enter on it", ["Return"], ["Недоступно"], []),
-    ("to the last entry with End", ["End"], ["Сохранить город как"], []),
+    ("to the last entry with End", ["End"], ["Поверх всех окон"], []),
     ("to the first with Home", ["Home"], ["Отменить Каторга, Диктатура"], []),
     ("choose undo", ["Return"], ["Отменено. Каторга, Диктатура"], []),
     ("to the list", ["shift+Tab"], [("Здание", EDITABLE_LIST)], []),

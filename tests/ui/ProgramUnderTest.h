@@ -5,16 +5,43 @@
 // with ways to reach their controls by name the way a player would.
 #pragma once
 
+#include "ui/ProgramSettings.h"
 #include "ui/ProgramWindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+// The player's settings in a folder of the test program's own, the same for
+// its whole run, so that a program made again finds what the last one kept.
+inline QString SettingsApart()
+{
+  static QTemporaryDir folder;
+  static const bool moved = [] {
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    return true;
+  }();
+  Q_UNUSED(moved)
+  return folder.path();
+}
+
+// As on a computer where the program has never run.
+inline void ForgetSettings()
+{
+  const QString folder = SettingsApart();
+  ProgramSettings()->clear();
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+}
 
 struct ProgramUnderTest {
   // Shows the main window as at start; each form is made when first asked for.
@@ -73,6 +100,7 @@ struct ProgramUnderTest {
 
   [[nodiscard]] const TCityTally& Tally() const { return city.Tally(); }
 
+  QString settingsFolder = SettingsApart();
   TCity city;
   TCityKeeper keeper;
   std::unique_ptr<TProgramWindows> windows = std::make_unique<TProgramWindows>(city, keeper);

@@ -68,3 +68,16 @@ private:
   QDeadlineTimer m_deadline{30'000};
   QObject m_pollingStopsWithMe;
 };
+
+// A test's main with Qt's own file dialog, which the test can answer; the
+// platform's, which the player gets, runs a loop of its own that no widget
+// of Qt's can reach.
+#define QTEST_MAIN_WITH_QTS_FILE_DIALOG(TestObject)                                                          \
+  int main(int argc, char* argv[])                                                                           \
+  {                                                                                                          \
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                                                 \
+    QApplication application(argc, argv);                                                                    \
+    TestObject test;                                                                                         \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                               \
+    return QTest::qExec(&test, argc, argv);                                                                  \
+  }

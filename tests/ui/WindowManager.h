@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace WindowManager {
 
@@ -239,9 +240,9 @@ inline bool CanMinimise(const XWindow& window)
 }
 
 // As a click on the window's entry in a taskbar.
-inline void ActivateFromTaskbar(const QWidget& window)
+inline void ActivateFromTaskbar(const XWindow& window)
 {
-  Run("xdotool", {"windowactivate", WindowId(window)});
+  Run("xdotool", {"windowactivate", window.Id});
 }
 
 inline xcb_window_t Root()
@@ -301,14 +302,45 @@ inline bool IsInSight(const QWidget& window)
   return !IsMinimised(window) && Run("xwininfo", {"-id", WindowId(window)}).contains("IsViewable");
 }
 
-// The windows' ids in the order the manager stacks them, the lowest first.
+// The windows the manager has taken on, by their ids, in the order the X
+// server stacks their frames, the lowest first: what covers what on the
+// screen. (fluxbox leaves _NET_CLIENT_LIST_STACKING as it was after a click
+// raises a window.)
 inline QStringList StackingOrder()
 {
+  const auto children = [](xcb_window_t window) {
+    std::vector<xcb_window_t> windows;
+    xcb_window_t parent = XCB_WINDOW_NONE;
+    if (xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), window), nullptr)) {
+      const xcb_window_t* child = xcb_query_tree_children(tree);
+      windows.assign(child, child + xcb_query_tree_children_length(tree));
+      parent = tree->parent;
+      std::free(tree);
+    }
+    return std::pair(windows, parent);
+  };
+  // The frame: the client's ancestor that is a child of the root window.
+  const auto frame = [&](xcb_window_t window) {
+    for (int depth = 0; depth < 16; ++depth) {
+      const xcb_window_t parent = children(window).second;
+      if (parent == Root() || parent == XCB_WINDOW_NONE) {
+        return window;
+      }
+      window = parent;
+    }
+    return window;
+  };
+  const std::vector<xcb_window_t> frames = children(Root()).first;
   QStringList ids;
-  const QString stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-  for (const QRegularExpressionMatch& id : QRegularExpression("0x[0-9a-f]+").globalMatch(stacking)) {
+  const QString clients = Run("xprop", {"-root", "_NET_CLIENT_LIST"});
+  for (const QRegularExpressionMatch& id : QRegularExpression("0x[0-9a-f]+").globalMatch(clients)) {
     ids << QString::number(id.captured().toULongLong(nullptr, 16));
   }
+  const auto place = [&](const QString& id) {
+    return std::ranges::find(frames, frame(xcb_window_t(id.toULong()))) - frames.begin();
+  };
+  std::ranges::stable_sort(ids, {}, place);
   return ids;
 }
 

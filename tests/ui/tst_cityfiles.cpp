@@ -88,7 +88,8 @@ void TestCityFiles::menuHoldsTheCityEntries()
     entries << (action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString());
   }
   QCOMPARE(entries, QStringList({"Отменить Ctrl+Z", "Вернуть Ctrl+Y", "-", "Новый город Ctrl+N",
-                                 "Открыть город… Ctrl+O", "Сохранить город как… Ctrl+S"}));
+                                 "Открыть город… Ctrl+O", "Недавние города ", "Сохранить город как… Ctrl+S",
+                                 "-", "Поверх всех окон Ctrl+T"}));
 }
 
 void TestCityFiles::keysSaveOpenAndBeginCities_data()
@@ -558,14 +559,5 @@ void TestCityFiles::aFileHeldByAnotherProgramLosesNothing()
 #endif
 }
 
-// Qt's own file dialog, which the test can answer; the platform's, which the
-// player gets, runs a loop of its own that no widget of Qt's can reach.
-int main(int argc, char* argv[])
-{
-  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication application(argc, argv);
-  TestCityFiles test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_WITH_QTS_FILE_DIALOG(TestCityFiles)
 #include "tst_cityfiles.moc"

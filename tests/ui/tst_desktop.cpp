@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -60,6 +61,9 @@ private slots:
   void calledUpWindowOpensOnTheMonitorOfItsCaller();
   void calledUpWindowIsWhollyOnItsMonitor_data();
   void calledUpWindowIsWhollyOnItsMonitor();
+  void windowsInFrontStayAboveAnotherProgram_data();
+  void windowsInFrontStayAboveAnotherProgram();
+  void windowsAreInFrontAgainAfterARestart();
   void refusalBoxesLeaveNothingBehind();
 };
 
@@ -189,6 +193,7 @@ void TestDesktop::init()
   if (QGuiApplication::platformName() != "xcb") {
     QSKIP("needs the X server of tests/desktop");
   }
+  ForgetSettings();
 }
 
 void TestDesktop::formsOpenWithTheirDesignedFrames_data()
@@ -803,6 +808,148 @@ void TestDesktop::calledUpWindowIsWhollyOnItsMonitor()
                                                    .arg(frame.y())
                                                    .arg(frame.width())
                                                    .arg(frame.height())));
+}
+
+namespace {
+
+// Another program's window, as the game's would be: xmessage's, found by
+// its title, stopped by its process id when the test is done.
+class TOtherProgram {
+public:
+  TOtherProgram()
+  {
+    m_process.start("xmessage", {"-title", m_title, "-geometry", "900x700+0+0", "Игра"});
+    [&] {
+      QVERIFY2(m_process.waitForStarted(WindowManager::ManagerAnswers), "xmessage did not start");
+      QTRY_DESKTOP_VERIFY(!(m_id = FindWindow()).isEmpty());
+    }();
+  }
+  ~TOtherProgram()
+  {
+    m_process.kill();
+    m_process.waitForFinished();
+  }
+  Q_DISABLE_COPY_MOVE(TOtherProgram)
+
+  [[nodiscard]] const QString& Id() const { return m_id; }
+
+  // As the player clicks into the game, near its top-left corner, which no
+  // window of the tally covers (the main window is placed at 400, 300, the
+  // forms lie right of 200, 150). Returns once the game stays active; a
+  // click that a busy manager missed is made again each second.
+  void Pick() const
+  {
+    QElapsedTimer sinceClicked;
+    const auto picked = [&] {
+      if (WindowManager::StaysActive(m_id)) {
+        return true;
+      }
+      if (!sinceClicked.isValid() || sinceClicked.elapsed() > 1000) {
+        WindowManager::Run("xdotool", {"mousemove", "--window", m_id, "20", "20", "click", "1"});
+        // Under XWayland the compositor sees no click of xdotool's: the
+        // game is picked from a taskbar as well.
+        WindowManager::ActivateFromTaskbar(m_id);
+        sinceClicked.start();
+      }
+      return false;
+    };
+    QTRY_DESKTOP_VERIFY(picked());
+  }
+
+private:
+  [[nodiscard]] QString FindWindow() const
+  {
+    return WindowManager::Run("xdotool", {"search", "--onlyvisible", "--name", "^" + m_title + "$"})
+        .section('\n', 0, 0);
+  }
+
+  QString m_title = QStringLiteral("zorbel-other-%1").arg(QCoreApplication::applicationPid());
+  QProcess m_process;
+  QString m_id;
+};
+
+void PressInFrontKey(QWidget& window)
+{
+  QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+}
+
+bool StateSays(const QWidget& window, const char* state)
+{
+  return WindowManager::Run("xprop", {"-id", WindowManager::WindowId(window), "_NET_WM_STATE"})
+      .contains(QLatin1String(state));
+}
+
+}  // namespace
+
+void TestDesktop::windowsInFrontStayAboveAnotherProgram_data()
+{
+  AddCalledUpColumn();
+  for (const auto& [kind, name] : CalledUpKinds) {
+    QTest::newRow(name) << int(kind);
+  }
+}
+
+void TestDesktop::windowsInFrontStayAboveAnotherProgram()
+{
+  QFETCH(int, calledUp);
+  const auto kind = TCalledUp(calledUp);
+  const TOtherProgram game;
+  ProgramUnderTest program;
+  PlaceMainWindow(program, {400, 300});
+  TBuildingForm& form = ShowForm(program, brMagic);
+  PlaceMainWindow(program, {400, 300});
+  TMForm& main = program.MForm();
+  PressInFrontKey(main);
+  QTRY_DESKTOP_VERIFY(StateSays(main, "_NET_WM_STATE_ABOVE") && StateSays(form, "_NET_WM_STATE_ABOVE"));
+  // The game active, the tally still over it.
+  game.Pick();
+  QTRY_DESKTOP_VERIFY(WindowManager::IsAbove(main, game.Id()) && WindowManager::IsAbove(form, game.Id()));
+
+  // Back in the tally, what it calls up comes in front of all of them.
+  const auto backInTheTally = [&] {
+    WindowManager::ActivateFromTaskbar(main);
+    QTRY_DESKTOP_VERIFY(WindowManager::IsActive(main));
+    QVERIFY(QTest::qWaitForWindowActive(&main, ManagerAnswers));
+  };
+  backInTheTally();
+  bool inFront = false;
+  const WhenModalShows<QDialog> look(
+      [&](QDialog& window) {
+        const QString seen = SeenWindow(window);
+        inFront = QTest::qWaitFor(
+            [&] {
+              return WindowManager::IsAbove(seen, main) && WindowManager::IsAbove(seen, form) &&
+                     WindowManager::IsAbove(seen, game.Id());
+            },
+            WindowManager::ManagerAnswers);
+      },
+      Dismissal(kind), Framed<QDialog>());
+  CallUp(program, kind, main);
+  QVERIFY(look.looked);
+  QVERIFY2(inFront, qPrintable(QStringLiteral("stacked %1").arg(WindowManager::StackingOrder().join(' '))));
+
+  // Turned off, the game covers the tally again when picked.
+  backInTheTally();
+  PressInFrontKey(main);
+  QTRY_DESKTOP_VERIFY(!StateSays(main, "_NET_WM_STATE_ABOVE") && !StateSays(form, "_NET_WM_STATE_ABOVE"));
+  game.Pick();
+  QTRY_DESKTOP_VERIFY(WindowManager::IsAbove(game.Id(), main) && WindowManager::IsAbove(game.Id(), form));
+  QVERIFY(WindowManager::IsInSight(main) && WindowManager::IsInSight(form));
+}
+
+void TestDesktop::windowsAreInFrontAgainAfterARestart()
+{
+  const TOtherProgram game;
+  {
+    ProgramUnderTest program;
+    PlaceMainWindow(program, {400, 300});
+    PressInFrontKey(program.MForm());
+  }
+  ProgramUnderTest program;
+  PlaceMainWindow(program, {400, 300});
+  QTRY_DESKTOP_VERIFY(StateSays(program.MForm(), "_NET_WM_STATE_ABOVE"));
+  game.Pick();
+  QTRY_DESKTOP_VERIFY(WindowManager::IsAbove(program.MForm(), game.Id()));
 }
 
 void TestDesktop::refusalBoxesLeaveNothingBehind()

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The source of a request to the window manager that a player's click asked for.
+constexpr quint32 OnThePlayersBehalf = 2;
+
 struct TAtoms {
   xcb_atom_t ClientList;
   xcb_atom_t Pid;
@@ -30,6 +33,7 @@ struct TAtoms {
   xcb_atom_t Hidden;
   xcb_atom_t FrameExtents;
   xcb_atom_t ActiveWindow;
+  xcb_atom_t Above;
 };
 
 const TAtoms& Atoms(xcb_connection_t* connection)
@@ -40,7 +44,8 @@ const TAtoms& Atoms(xcb_connection_t* connection)
                             Atom(connection, "_NET_WM_STATE"),
                             Atom(connection, "_NET_WM_STATE_HIDDEN"),
                             Atom(connection, "_NET_FRAME_EXTENTS"),
-                            Atom(connection, "_NET_ACTIVE_WINDOW")};
+                            Atom(connection, "_NET_ACTIVE_WINDOW"),
+                            Atom(connection, "_NET_WM_STATE_ABOVE")};
   return atoms;
 }
 
@@ -131,6 +136,12 @@ private:
     m_window = window;
     const quint32 events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_window, XCB_CW_EVENT_MASK, &events);
+    // In front of the window it belongs to, when that stays in front.
+    if (m_owner != nullptr && m_owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      constexpr quint32 Add = 1;
+      AskTheWindowManager(m_connection, m_window, m_atoms.NetState,
+                          {Add, m_atoms.Above, 0, OnThePlayersBehalf});
+    }
     Place();
   }
 
@@ -230,16 +241,7 @@ private:
     // icewm raises a window asked for only when it is raised as well.
     const quint32 above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_client_message_event_t activate{};
-    activate.response_type = XCB_CLIENT_MESSAGE;
-    activate.format = 32;
-    activate.window = m_window;
-    activate.type = m_atoms.ActiveWindow;
-    activate.data.data32[0] = 2;
-    xcb_send_event(m_connection, 0, Root(m_connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&activate));
-    xcb_flush(m_connection);
+    AskTheWindowManager(m_connection, m_window, m_atoms.ActiveWindow, {OnThePlayersBehalf});
   }
 
   QWidget& m_dialog;

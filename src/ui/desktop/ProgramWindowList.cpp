@@ -3,6 +3,7 @@
 
 #include "ui/desktop/ProgramWindowList.h"
 
+#include "ui/desktop/InFront.h"
 #include "ui/desktop/KeptInSight.h"
 #include "ui/desktop/PlatformDialog.h"
 #include "ui/desktop/WindowPlace.h"
@@ -95,8 +96,11 @@ bool TProgramWindowList::eventFilter(QObject* watched, QEvent* event)
     return false;
   }
   QWidget* shown = WidgetOf(qobject_cast<QWindow*>(watched));
-  if (shown == nullptr || shown == &m_mainWindow || !shown->isModal() ||
-      shown->property(RulesTaken).isValid()) {
+  if (shown == nullptr) {
+    return false;
+  }
+  SetKeptInFront(*shown, m_inFront);
+  if (shown == &m_mainWindow || !shown->isModal() || shown->property(RulesTaken).isValid()) {
     return false;
   }
   shown->setProperty(RulesTaken, true);
@@ -104,6 +108,16 @@ bool TProgramWindowList::eventFilter(QObject* watched, QEvent* event)
   PlaceCentred(*shown, owner != nullptr ? *owner->screen() : *QGuiApplication::primaryScreen());
   KeepInSight(*shown, m_mainWindow);
   return false;
+}
+
+void TProgramWindowList::KeepInFront(bool inFront)
+{
+  m_inFront = inFront;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (IsProgramWindow(*widget)) {
+      SetKeptInFront(*widget, inFront);
+    }
+  }
 }
 
 void TProgramWindowList::FocusMoved(QWindow* window)

@@ -9,6 +9,7 @@
 // (tst_desktop: calledUpWindowOpensOnTheMonitorOfItsCaller,
 // calledUpWindowIsWhollyOnItsMonitor, formsComeBackWithTheWindowCalledUp);
 // the others are minimised and restored with the main window (MinimiseTogether).
+// While the player keeps the program in front, every one of them is (InFront).
 #pragma once
 
 #include <QObject>
@@ -28,6 +29,10 @@ public:
   // The main window, or the companion the player was in after it.
   [[nodiscard]] QWidget& WindowPlayerIsIn() const;
 
+  // Every window of the program above other programs' windows from now on,
+  // those shown already and those still to come, or none.
+  void KeepInFront(bool inFront);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,6 +42,7 @@ private:
   QWidget& m_mainWindow;
   // The windows that wait for no answer, the one last active last.
   QList<QPointer<QWidget>> m_byActivation;
+  bool m_inFront = false;
 };
 
 // The window a box, a question or a dialog belongs to as it is called up:

@@ -8,8 +8,11 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -39,4 +42,21 @@ inline XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection,
 inline xcb_window_t Root(xcb_connection_t* connection)
 {
   return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A request about the window to the window manager, as a pager makes it:
+// a message to the root window.
+inline void AskTheWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                                std::initializer_list<quint32> data)
+{
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = type;
+  std::ranges::copy(data, std::begin(message.data.data32));
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
 }

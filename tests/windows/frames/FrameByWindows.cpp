@@ -6,20 +6,19 @@
 // line: "X Y WIDTH HEIGHT X Y WIDTH HEIGHT".
 //   frame-by-windows TITLE
 
+#include "WindowByTitle.h"
+
 #include <dwmapi.h>
-#include <shellapi.h>
 #include <windows.h>
 
 #include <cstdio>
 
 int main()
 {
-  int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr || count != 2) {
+  HWND window = nullptr;
+  if (!WindowByTitle(window)) {
     return 2;
   }
-  HWND window = FindWindowW(nullptr, arguments[1]);
   RECT frame{};
   RECT client{};
   POINT origin{};

@@ -6,18 +6,16 @@
 // Windows does once the message is answered.
 //   end-session TITLE
 
-#include <windows.h>
+#include "WindowByTitle.h"
 
-#include <shellapi.h>
+#include <windows.h>
 
 int main()
 {
-  int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr || count != 2) {
+  HWND window = nullptr;
+  if (!WindowByTitle(window)) {
     return 2;
   }
-  HWND window = FindWindowW(nullptr, arguments[1]);
   DWORD processId = 0;
   if (window == nullptr || GetWindowThreadProcessId(window, &processId) == 0) {
     return 1;

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/desktop/InFront.h"
+
+void AskToKeepInFront(QWidget& window, bool inFront)
+{
+  AskQtToKeepInFront(window, inFront);
+}

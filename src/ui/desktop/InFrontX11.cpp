@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/desktop/InFront.h"
+
+#include "ui/desktop/Xcb.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Whether the window manager has taken the window on: mapped, or minimised.
+bool Managed(xcb_connection_t* connection, xcb_window_t window)
+{
+  const xcb_atom_t state = Atom(connection, "WM_STATE");
+  const auto reply = Property(connection, window, state, state, 1);
+  if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
+    return false;
+  }
+  constexpr quint32 Withdrawn = 0;
+  return *static_cast<const quint32*>(xcb_get_property_value(reply.get())) != Withdrawn;
+}
+
+// Before the window is mapped, the state it asks the window manager for.
+void WriteState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t above, bool inFront)
+{
+  const xcb_atom_t netState = Atom(connection, "_NET_WM_STATE");
+  const auto reply = Property(connection, window, netState, XCB_ATOM_ATOM, 64);
+  std::vector<xcb_atom_t> states;
+  if (reply != nullptr && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    states.assign(atoms,
+                  atoms + std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t));
+  }
+  std::erase(states, above);
+  if (inFront) {
+    states.push_back(above);
+  }
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netState, XCB_ATOM_ATOM, 32,
+                      quint32(states.size()), states.data());
+  xcb_flush(connection);
+}
+
+}  // namespace
+
+void AskToKeepInFront(QWidget& window, bool inFront)
+{
+  xcb_connection_t* connection = X11Connection();
+  QWindow* handle = window.windowHandle();
+  // Not yet made, or on the offscreen platform.
+  if (connection == nullptr || handle == nullptr) {
+    AskQtToKeepInFront(window, inFront);
+    return;
+  }
+  const auto id = xcb_window_t(handle->winId());
+  const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+  if (!Managed(connection, id)) {
+    WriteState(connection, id, above, inFront);
+    return;
+  }
+  constexpr quint32 OnThePlayersBehalf = 2;
+  AskTheWindowManager(connection, id, Atom(connection, "_NET_WM_STATE"),
+                      {inFront ? 1U : 0U, above, 0, OnThePlayersBehalf});
+}
