@@ -23,8 +23,9 @@ void SetKeptInFront(QWidget& window, bool inFront)
   if (window.property(AskedInFront).toBool() == inFront) {
     return;
   }
-  window.setProperty(AskedInFront, inFront);
-  AskToKeepInFront(window, inFront);
+  if (AskToKeepInFront(window, inFront)) {
+    window.setProperty(AskedInFront, inFront);
+  }
 }
 
 void AskQtToKeepInFront(QWidget& window, bool inFront)

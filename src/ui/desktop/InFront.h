@@ -19,7 +19,8 @@ class QWidget;
 // is not touched.
 void SetKeptInFront(QWidget& window, bool inFront);
 
-// Each platform's way of asking (InFrontX11.cpp, InFrontByQt.cpp).
-void AskToKeepInFront(QWidget& window, bool inFront);
+// Each platform's way of asking (InFrontX11.cpp, InFrontByQt.cpp); false
+// where the window must be shown first.
+bool AskToKeepInFront(QWidget& window, bool inFront);
 // Qt's WindowStaysOnTopHint, changed in place.
 void AskQtToKeepInFront(QWidget& window, bool inFront);

@@ -3,7 +3,8 @@
 
 #include "ui/desktop/InFront.h"
 
-void AskToKeepInFront(QWidget& window, bool inFront)
+bool AskToKeepInFront(QWidget& window, bool inFront)
 {
   AskQtToKeepInFront(window, inFront);
+  return true;
 }

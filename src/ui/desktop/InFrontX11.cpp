@@ -47,22 +47,27 @@ void WriteState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t ab
 
 }  // namespace
 
-void AskToKeepInFront(QWidget& window, bool inFront)
+bool AskToKeepInFront(QWidget& window, bool inFront)
 {
   xcb_connection_t* connection = X11Connection();
-  QWindow* handle = window.windowHandle();
-  // Not yet made, or on the offscreen platform.
-  if (connection == nullptr || handle == nullptr) {
+  // The offscreen platform.
+  if (connection == nullptr) {
     AskQtToKeepInFront(window, inFront);
-    return;
+    return true;
+  }
+  // A window not yet made is asked as it is shown.
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr) {
+    return false;
   }
   const auto id = xcb_window_t(handle->winId());
   const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
   if (!Managed(connection, id)) {
     WriteState(connection, id, above, inFront);
-    return;
+    return true;
   }
   constexpr quint32 OnThePlayersBehalf = 2;
   AskTheWindowManager(connection, id, Atom(connection, "_NET_WM_STATE"),
                       {inFront ? 1U : 0U, above, 0, OnThePlayersBehalf});
+  return true;
 }
