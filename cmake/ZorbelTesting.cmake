@@ -68,7 +68,9 @@ function(zorbel_add_test name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test test_support ${arg_LIBRARIES})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ZORBEL_TEST_PLATFORM}" ${ZORBEL_TEST_PROPERTIES})
+  # A program the test starts keeps its settings apart from the player's.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=${ZORBEL_TEST_PLATFORM};XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/tests/config" ${ZORBEL_TEST_PROPERTIES})
   if(NOT arg_LABEL)
     set(arg_LABEL unit)
   endif()

@@ -49,9 +49,12 @@ desktop_value() {
 }
 
 # use_desktop STATE: what follows runs on that desktop. A Wayland
-# compositor's XWayland has an authority file of its own.
+# compositor's XWayland has an authority file of its own. The program keeps
+# its settings in the desktop's own folder, as on a new account, never in
+# the settings of whoever runs the tests.
 use_desktop() {
-  export DISPLAY DBUS_SESSION_BUS_ADDRESS ZORBEL_COMPOSITOR
+  export DISPLAY DBUS_SESSION_BUS_ADDRESS ZORBEL_COMPOSITOR XDG_CONFIG_HOME
+  XDG_CONFIG_HOME=${1%.state}.config
   DISPLAY=$(desktop_value "$1" DISPLAY)
   DBUS_SESSION_BUS_ADDRESS=$(desktop_value "$1" DBUS_SESSION_BUS_ADDRESS)
   ZORBEL_COMPOSITOR=$(desktop_value "$1" COMPOSITOR)
