@@ -73,6 +73,9 @@ void TestPlacement::centresTheFrame()
 {
   QCOMPARE(CentredOn(QRect(0, 0, 832, 624), QSize(432, 124)), QPoint(200, 250));
   QCOMPARE(CentredOn(RightMonitor, QSize(280, 100)), QPoint(RightMonitor.left() + 500, 462));
+  // Larger than the screen: its title bar and left edge stay on it.
+  QCOMPARE(CentredOn(QRect(0, 0, 832, 624), QSize(900, 700)), QPoint(0, 0));
+  QCOMPARE(CentredOn(RightMonitor, QSize(1400, 300)), QPoint(RightMonitor.left(), 362));
 }
 
 void TestPlacement::onlyAPossibleFrameIsUsed_data()

@@ -43,9 +43,9 @@ TMinimiseTogether::TMinimiseTogether(QWidget& mainWindow, Companions companions)
 bool TMinimiseTogether::eventFilter(QObject* watched, QEvent* event)
 {
   QWindow* mainWindow = m_mainWindow.windowHandle();
-  if (watched == &m_mainWindow && event->type() == QEvent::Show && !m_watchingMainWindowsSight) {
+  if (watched == &m_mainWindow && event->type() == QEvent::Show) {
+    // Installed once, however often the window is shown.
     mainWindow->installEventFilter(this);
-    m_watchingMainWindowsSight = true;
   } else if (watched == &m_mainWindow && event->type() == QEvent::WindowStateChange) {
     const bool wasMinimised =
         static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);

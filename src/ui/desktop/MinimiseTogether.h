@@ -38,7 +38,6 @@ private:
 
   QWidget& m_mainWindow;
   Companions m_companions;
-  bool m_watchingMainWindowsSight = false;
   // Whether the main window is out of sight, and the companions that were
   // open as it went.
   bool m_away = false;

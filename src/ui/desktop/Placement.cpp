@@ -40,6 +40,6 @@ QPoint FrameShownOnActiveMonitor(const QRect& frame, const QRect& activeWindowFr
 
 QPoint CentredOn(const QRect& screen, const QSize& frame)
 {
-  return {screen.left() + (screen.width() - frame.width()) / 2,
-          screen.top() + (screen.height() - frame.height()) / 2};
+  return {screen.left() + std::max(0, (screen.width() - frame.width()) / 2),
+          screen.top() + std::max(0, (screen.height() - frame.height()) / 2)};
 }

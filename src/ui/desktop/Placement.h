@@ -22,5 +22,6 @@
 [[nodiscard]] QPoint FrameShownOnActiveMonitor(const QRect& frame, const QRect& activeWindowFrame,
                                                const QList<QRect>& monitors);
 
-// The top-left corner that centres a frame of the size on the screen.
+// The top-left corner that centres a frame of the size on the screen; one
+// larger than the screen keeps its title bar and left edge on it.
 [[nodiscard]] QPoint CentredOn(const QRect& screen, const QSize& frame);

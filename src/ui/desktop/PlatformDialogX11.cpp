@@ -186,12 +186,7 @@ private:
     xcb_flush(m_connection);
   }
 
-  [[nodiscard]] QPoint Centred(const QRect& frame) const
-  {
-    const QRect monitor = Monitor();
-    const QPoint centred = CentredOn(monitor, frame.size());
-    return {std::max(centred.x(), monitor.left()), std::max(centred.y(), monitor.top())};
-  }
+  [[nodiscard]] QPoint Centred(const QRect& frame) const { return CentredOn(Monitor(), frame.size()); }
 
   void Place()
   {
