@@ -302,6 +302,18 @@ inline bool IsInSight(const QWidget& window)
   return !IsMinimised(window) && Run("xwininfo", {"-id", WindowId(window)}).contains("IsViewable");
 }
 
+// The ids of the windows the manager has taken on: not the frames it
+// draws, which mutter's frames process names as their windows.
+inline QStringList ClientList()
+{
+  QStringList ids;
+  const QString clients = Run("xprop", {"-root", "_NET_CLIENT_LIST"});
+  for (const QRegularExpressionMatch& id : QRegularExpression("0x[0-9a-f]+").globalMatch(clients)) {
+    ids << QString::number(id.captured().toULongLong(nullptr, 16));
+  }
+  return ids;
+}
+
 // The windows the manager has taken on, by their ids, in the order the X
 // server stacks their frames, the lowest first: what covers what on the
 // screen. (fluxbox leaves _NET_CLIENT_LIST_STACKING as it was after a click
@@ -332,11 +344,7 @@ inline QStringList StackingOrder()
     return window;
   };
   const std::vector<xcb_window_t> frames = children(Root()).first;
-  QStringList ids;
-  const QString clients = Run("xprop", {"-root", "_NET_CLIENT_LIST"});
-  for (const QRegularExpressionMatch& id : QRegularExpression("0x[0-9a-f]+").globalMatch(clients)) {
-    ids << QString::number(id.captured().toULongLong(nullptr, 16));
-  }
+  QStringList ids = ClientList();
   const auto place = [&](const QString& id) {
     return std::ranges::find(frames, frame(xcb_window_t(id.toULong()))) - frames.begin();
   };

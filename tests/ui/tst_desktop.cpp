@@ -857,10 +857,14 @@ public:
   }
 
 private:
+  // Its own window, not the frame that bears its title.
   [[nodiscard]] QString FindWindow() const
   {
-    return WindowManager::Run("xdotool", {"search", "--onlyvisible", "--name", "^" + m_title + "$"})
-        .section('\n', 0, 0);
+    const QStringList named =
+        WindowManager::Run("xdotool", {"search", "--onlyvisible", "--name", "^" + m_title + "$"}).split('\n');
+    const QStringList clients = WindowManager::ClientList();
+    const auto found = std::ranges::find_if(named, [&](const QString& id) { return clients.contains(id); });
+    return found != named.end() ? *found : QString();
   }
 
   QString m_title = QStringLiteral("zorbel-other-%1").arg(QCoreApplication::applicationPid());
