@@ -43,6 +43,12 @@ inline void ForgetSettings()
   QDir().mkpath(folder);
 }
 
+// Whether anything has been written to the settings since they were forgotten.
+inline bool SettingsWritten()
+{
+  return !QDir(SettingsApart()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 struct ProgramUnderTest {
   // Shows the main window as at start; each form is made when first asked for.
   ProgramUnderTest()

@@ -12,7 +12,6 @@
 #include "WhenBoxShows.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -45,11 +44,6 @@ bool AsksToStayInFront(const QWidget& window)
 void PressInFrontKey(QWidget& window)
 {
   QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
-}
-
-bool SettingsWritten()
-{
-  return !QDir(SettingsApart()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 }  // namespace

@@ -84,11 +84,6 @@ QStringList Offered(const QMenu& recent)
   return entries;
 }
 
-bool SettingsWritten()
-{
-  return !QDir(SettingsApart()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 QString Folder(const QTemporaryDir& folder)
 {
   return QDir::toNativeSeparators(QDir(folder.path()).canonicalPath());
