@@ -5,6 +5,7 @@
 
 #include "cityfiles/CityFile.h"
 #include "cityfiles/HiddenFile.h"
+#include "cityfiles/SameFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -77,7 +78,7 @@ TCityKeeper::~TCityKeeper() = default;
 
 bool TCityKeeper::IsFilePath(const QString& path) const
 {
-  return !m_path.isEmpty() && QFileInfo(path) == QFileInfo(m_path);
+  return !m_path.isEmpty() && IsSameFile(path, m_path);
 }
 
 bool TCityKeeper::HasUnsavedChanges(const TCityTally& tally) const

@@ -3,31 +3,13 @@
 
 #include "ui/RecentCities.h"
 
+#include "cityfiles/SameFile.h"
 #include "ui/ProgramSettings.h"
 #include "ui/desktop/RecentDocuments.h"
-
-#include <QFileInfo>
 
 namespace {
 
 constexpr char RecentKey[] = "cities/recent";
-
-// One file by one name, however it was reached.
-QString SameFile(const QString& path)
-{
-  const QFileInfo file(path);
-  const QString canonical = file.canonicalFilePath();
-  return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
-}
-
-bool IsSameFile(const QString& one, const QString& other)
-{
-#ifdef Q_OS_WIN
-  return SameFile(one).compare(SameFile(other), Qt::CaseInsensitive) == 0;
-#else
-  return SameFile(one) == SameFile(other);
-#endif
-}
 
 void Keep(const QStringList& paths)
 {
@@ -50,7 +32,7 @@ QStringList RecentCities()
 void KeepAsRecent(const QString& path)
 {
   QStringList paths = Without(RecentCities(), path);
-  paths.prepend(SameFile(path));
+  paths.prepend(OneNameOf(path));
   Keep(paths.mid(0, MostRecentCities));
   AddToRecentDocuments(path);
 }

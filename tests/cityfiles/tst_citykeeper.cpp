@@ -39,6 +39,7 @@ private slots:
   void locksLeftElsewhereCanBeTakenOver_data();
   void locksLeftElsewhereCanBeTakenOver();
   void aLinkLeadsToTheSameLock();
+  void aCityWhoseFileWentIsLockedUnderItsNewName();
   void aDeletedLockLetsNoWriteGoUnseen();
   void fullDiskIsReportedAtOnce();
   void powerCutKeepsTheLastChange();
@@ -234,6 +235,24 @@ void TestCityKeeper::aLinkLeadsToTheSameLock()
   QVERIFY(!reading.Tally);
   QVERIFY2(reading.Problem.contains("он уже открыт в другой копии программы"), qPrintable(reading.Problem));
   QVERIFY(!QFileInfo::exists(folder.filePath("links/.ярлык.zorbelcity.lock")));
+}
+
+// The player deletes the city's file while it is open, then saves the city
+// under a new name: that name is locked, not taken for the file that went.
+void TestCityKeeper::aCityWhoseFileWentIsLockedUnderItsNewName()
+{
+  QTemporaryDir folder;
+  const QString gone = folder.filePath("ушедший.zorbelcity");
+  TCityKeeper first;
+  QVERIFY(first.Open(gone, TCityKeeper::TMissing::StartsEmpty).Tally);
+  QVERIFY(QFile::remove(gone));
+  const QString renamed = folder.filePath("новый.zorbelcity");
+  QVERIFY(!first.SaveAs(renamed, WithVillages(1)));
+
+  TCityKeeper second;
+  const TCityReading reading = second.Open(renamed, TCityKeeper::TMissing::Refused);
+  QVERIFY(!reading.Tally);
+  QVERIFY2(reading.Problem.contains("он уже открыт в другой копии программы"), qPrintable(reading.Problem));
 }
 
 // Someone deletes the lock while the city is open, and a second program
