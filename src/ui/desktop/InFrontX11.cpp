@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,25 +16,17 @@ namespace {
 bool Managed(xcb_connection_t* connection, xcb_window_t window)
 {
   const xcb_atom_t state = Atom(connection, "WM_STATE");
-  const auto reply = Property(connection, window, state, state, 1);
-  if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
-    return false;
-  }
+  const auto values = Values<quint32>(Property(connection, window, state, state, 1));
   constexpr quint32 Withdrawn = 0;
-  return *static_cast<const quint32*>(xcb_get_property_value(reply.get())) != Withdrawn;
+  return !values.empty() && values.front() != Withdrawn;
 }
 
 // Before the window is mapped, the state it asks the window manager for.
 void WriteState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t above, bool inFront)
 {
   const xcb_atom_t netState = Atom(connection, "_NET_WM_STATE");
-  const auto reply = Property(connection, window, netState, XCB_ATOM_ATOM, 64);
-  std::vector<xcb_atom_t> states;
-  if (reply != nullptr && reply->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    states.assign(atoms,
-                  atoms + std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t));
-  }
+  std::vector<xcb_atom_t> states =
+      Values<xcb_atom_t>(Property(connection, window, netState, XCB_ATOM_ATOM, 64));
   std::erase(states, above);
   if (inFront) {
     states.push_back(above);

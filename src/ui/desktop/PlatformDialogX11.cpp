@@ -49,16 +49,6 @@ const TAtoms& Atoms(xcb_connection_t* connection)
   return atoms;
 }
 
-// A copy of the property's values, which outlives the reply.
-template <typename Value> std::vector<Value> Values(const XcbReply<xcb_get_property_reply_t>& reply)
-{
-  if (reply == nullptr || reply->format != 32) {
-    return {};
-  }
-  const auto* values = static_cast<const Value*>(xcb_get_property_value(reply.get()));
-  return {values, values + std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(Value)};
-}
-
 // Follows the window the platform shows for a dialog of Qt's, from when the
 // window manager lists it until the dialog goes.
 class TPlatformDialog : public QObject, public QAbstractNativeEventFilter {

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -37,6 +38,16 @@ inline XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection,
   return {xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length),
                                  nullptr),
           &std::free};
+}
+
+// A copy of the property's values, which outlives the reply.
+template <typename Value> std::vector<Value> Values(const XcbReply<xcb_get_property_reply_t>& reply)
+{
+  if (reply == nullptr || reply->format != 32) {
+    return {};
+  }
+  const auto* values = static_cast<const Value*>(xcb_get_property_value(reply.get()));
+  return {values, values + std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(Value)};
 }
 
 inline xcb_window_t Root(xcb_connection_t* connection)
