@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer timer;
     timer.start();
-    const QByteArray text = CityText(city.Tally());
+    const QByteArray text = CityText(city.Tally(), city.History());
     if (const std::optional<QString> problem = WriteCityFile(path + ".alone", text)) {
       std::fprintf(stderr, "city-file-click: %s\n", qPrintable(*problem));
       return 1;

@@ -7,9 +7,9 @@
 // history holds per step.
 //   history-step [--rounds N]
 
-#include "support/NullDisplay.h"
 #include "support/RandomClicks.h"
 #include "tally/City.h"
+#include "tally/SilentDisplay.h"
 
 #include <malloc.h>
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     rounds = std::max(1, std::atoi(argv[2]));
   }
   const std::vector<TStep> clicks = RandomClicks(7, StepsPerRound);
-  NullDisplay display;
+  TSilentDisplay display;
   std::vector<double> bare;
   std::vector<double> kept;
   std::vector<double> undone;

@@ -16,21 +16,21 @@ TCityReading ReadCityFile(const QString& path)
 {
   const QFileInfo info(path);
   if (const std::optional<QString> problem = WhyNoCityFileCanBeThere(info)) {
-    return {std::nullopt, *problem};
+    return Refused(*problem);
   }
   if (!info.exists()) {
-    return {std::nullopt, "такого файла нет"};
+    return Refused("такого файла нет");
   }
   if (info.isDir()) {
-    return {std::nullopt, "это папка, а не файл"};
+    return Refused("это папка, а не файл");
   }
   // Opening a pipe would wait for a writer, for ever.
   if (!info.isFile()) {
-    return {std::nullopt, "это не обычный файл, а канал, устройство или сокет"};
+    return Refused("это не обычный файл, а канал, устройство или сокет");
   }
   QFile file(path);
   const auto unreadable = [&file]() -> TCityReading {
-    return {std::nullopt, QStringLiteral("файл не читается (%1)").arg(file.errorString())};
+    return Refused(QStringLiteral("файл не читается (%1)").arg(file.errorString()));
   };
   if (!file.open(QIODevice::ReadOnly)) {
     return unreadable();

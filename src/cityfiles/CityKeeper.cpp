@@ -170,26 +170,27 @@ TCityReading TCityKeeper::Open(const QString& path, TMissing missing)
 {
   std::unique_ptr<QLockFile> lock;
   if (const std::optional<QString> problem = WhyItCannotBeOpened(path, lock)) {
-    return {std::nullopt, NotOpened(path, *problem)};
+    return Refused(NotOpened(path, *problem));
   }
   if (missing == TMissing::StartsEmpty && !QFileInfo::exists(path)) {
     const TCityTally empty;
-    if (const std::optional<QString> problem = WriteCityFile(path, CityText(empty))) {
-      return {std::nullopt, NotOpened(path, *problem)};
+    const QByteArray text = CityText(empty, {});
+    if (const std::optional<QString> problem = WriteCityFile(path, text)) {
+      return Refused(NotOpened(path, *problem));
     }
-    TieTo(path, std::move(lock), empty);
-    return {empty, {}};
+    TieTo(path, std::move(lock), empty, text);
+    return {empty, {}, {}};
   }
   TCityReading reading = ReadCityFile(path);
   if (!reading.Tally) {
-    return {std::nullopt, NotOpened(path, reading.Problem)};
+    return Refused(NotOpened(path, reading.Problem));
   }
   RemoveOlderLeftovers(path);
-  TieTo(path, std::move(lock), *reading.Tally);
+  TieTo(path, std::move(lock), *reading.Tally, CityText(*reading.Tally, reading.History));
   return reading;
 }
 
-std::optional<QString> TCityKeeper::SaveAs(const QString& path, const TCityTally& tally)
+std::optional<QString> TCityKeeper::SaveAs(const QString& path, const TCity& city)
 {
   if (const std::optional<QString> problem = WhyNoCityCanBeKeptThere(QFileInfo(path))) {
     return NotSaved(path, *problem);
@@ -201,10 +202,11 @@ std::optional<QString> TCityKeeper::SaveAs(const QString& path, const TCityTally
     }
   }
   m_writer.Finish();
-  if (const std::optional<QString> problem = WriteCityFile(path, CityText(tally))) {
+  const QByteArray text = CityText(city.Tally(), city.History());
+  if (const std::optional<QString> problem = WriteCityFile(path, text)) {
     return NotSaved(path, *problem);
   }
-  TieTo(path, lock ? std::move(lock) : std::move(m_lock), tally);
+  TieTo(path, lock ? std::move(lock) : std::move(m_lock), city.Tally(), text);
   return std::nullopt;
 }
 
@@ -213,34 +215,36 @@ TCityReading TCityKeeper::ReadAgain()
   m_writer.Finish();
   TCityReading reading = ReadCityFile(m_path);
   if (!reading.Tally) {
-    return {std::nullopt, NotOpened(m_path, reading.Problem)};
+    return Refused(NotOpened(m_path, reading.Problem));
   }
-  TieTo(m_path, std::move(m_lock), *reading.Tally);
+  TieTo(m_path, std::move(m_lock), *reading.Tally, CityText(*reading.Tally, reading.History));
   return reading;
 }
 
-std::optional<QString> TCityKeeper::WriteOver(const TCityTally& tally)
+std::optional<QString> TCityKeeper::WriteOver(const TCity& city)
 {
   m_writer.Finish();
-  if (const std::optional<QString> problem = WriteCityFile(m_path, CityText(tally))) {
+  const QByteArray text = CityText(city.Tally(), city.History());
+  if (const std::optional<QString> problem = WriteCityFile(m_path, text)) {
     return NotSaved(m_path, *problem);
   }
-  TieTo(m_path, std::move(m_lock), tally);
+  TieTo(m_path, std::move(m_lock), city.Tally(), text);
   return std::nullopt;
 }
 
 void TCityKeeper::LetGo()
 {
-  TieTo({}, nullptr, m_kept);
+  TieTo({}, nullptr, m_kept, {});
   m_saveFailed = true;
 }
 
 void TCityKeeper::Forget(const TCityTally& start)
 {
-  TieTo({}, nullptr, start);
+  TieTo({}, nullptr, start, {});
 }
 
-void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept)
+void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept,
+                        const QByteArray& keptText)
 {
   // The last change to the old file lands before its lock goes.
   m_writer.Finish();
@@ -250,20 +254,20 @@ void TCityKeeper::TieTo(const QString& path, std::unique_ptr<QLockFile> lock, co
   m_saveFailed = false;
   m_heldBack = false;
   m_toldHeldUp = false;
-  m_writer.Expect(CityText(kept));
+  m_writer.Expect(keptText);
   if (path != m_path) {
     m_path = path;
     emit FileChanged(m_path);
   }
 }
 
-void TCityKeeper::CityChanged(const TCityTally& tally)
+void TCityKeeper::CityChanged(const TCity& city, THowChanged /*how*/)
 {
   if (m_path.isEmpty() || m_heldBack) {
     return;
   }
-  m_onTheirWay.emplace_back(++m_lastSerial, tally);
-  m_writer.Write(m_path, CityText(tally), m_lastSerial);
+  m_onTheirWay.emplace_back(++m_lastSerial, city.Tally());
+  m_writer.Write(m_path, CityText(city.Tally(), city.History()), m_lastSerial);
 }
 
 void TCityKeeper::Settle()
@@ -314,7 +318,7 @@ void TCityKeeper::Written(std::uint64_t serial, const TCityWriter::TOutcome& out
   if (const std::optional<QString>& problem = outcome.Problem) {
     const QString path = m_path;
     m_writer.Drop();
-    TieTo({}, nullptr, m_kept);
+    TieTo({}, nullptr, m_kept, {});
     m_saveFailed = true;
     emit SaveFailed(NotSaved(path, *problem));
     return;

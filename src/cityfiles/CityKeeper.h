@@ -8,6 +8,7 @@
 
 #include "cityfiles/CityFormat.h"
 #include "cityfiles/CityWriter.h"
+#include "tally/City.h"
 #include "tally/CityListener.h"
 
 #include <QLockFile>
@@ -50,20 +51,20 @@ public:
   // missing file when asked to, written there at once. On a problem, the
   // message, and nothing has changed.
   TCityReading Open(const QString& path, TMissing missing);
-  // Writes the record to the file now, and ties the city to it.
-  std::optional<QString> SaveAs(const QString& path, const TCityTally& tally);
+  // Writes the city to the file now, and ties the city to it.
+  std::optional<QString> SaveAs(const QString& path, const TCity& city);
   // The city as the file it is tied to holds it now, as another program may
   // have left it; it goes on from there.
   TCityReading ReadAgain();
-  // After ChangedOutside: the record written over what another program left.
-  std::optional<QString> WriteOver(const TCityTally& tally);
+  // After ChangedOutside: the city written over what another program left.
+  std::optional<QString> WriteOver(const TCity& city);
   // After ChangedOutside: the city tied to no file, its changes in none, so
   // that ending the program asks.
   void LetGo();
   // Ties the city to no file, beginning again from the record.
   void Forget(const TCityTally& start);
   // After every change: on its way to the city's file, if it has one.
-  void CityChanged(const TCityTally& tally) override;
+  void CityChanged(const TCity& city, THowChanged how) override;
   // Returns once every change is in the file, or SaveFailed has said why not.
   void Settle();
   // For a program that ends without returning from its event loop, or
@@ -88,7 +89,8 @@ private:
   std::optional<QString> Lock(const QString& path, std::unique_ptr<QLockFile>& lock) const;
   // The lock taken, unless the place can hold no city or another copy has it.
   std::optional<QString> WhyItCannotBeOpened(const QString& path, std::unique_ptr<QLockFile>& lock) const;
-  void TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept);
+  void TieTo(const QString& path, std::unique_ptr<QLockFile> lock, const TCityTally& kept,
+             const QByteArray& keptText);
   void Written(std::uint64_t serial, const TCityWriter::TOutcome& outcome);
 
   QString m_path;

@@ -96,7 +96,7 @@ TCityWriter::TOutcome TCityWriter::WriteUnlessChanged(const TWrite& write, const
       return {now.Problem, false, true};
     }
     outcome.ChangedOutside = true;
-  } else if (now.Tally && CityText(*now.Tally) != onDisk) {
+  } else if (now.Tally && CityText(*now.Tally, now.History) != onDisk) {
     outcome.ChangedOutside = true;
   } else if (const std::optional<TReplaceFailure> failure = ReplaceFileText(write.Path, write.Text)) {
     outcome.Problem = failure->Problem;

@@ -53,7 +53,7 @@ void TCity::Perform(TTallyDisplay& display, const TStep& step)
   const TCityTally before = m_tally;
   RunStep(m_tally, display, step);
   if (m_tally != before) {
-    m_history.Record(step, before);
+    m_history.Record(step, before, m_clock());
     Changed(display, THowChanged::Done, step, before);
   } else if (step.Kind == TStepKind::Reset) {
     display.AnnounceNothingDone(TNothingDone::AlreadyReset);
@@ -67,7 +67,7 @@ void TCity::Undo(TTallyDisplay& display)
     return;
   }
   const TCityTally undone = m_tally;
-  const TTallyHistory::TEntry entry = m_history.TakeUndo();
+  const TTallyHistory::TEntry& entry = m_history.TakeUndo();
   m_tally = entry.Before;
   ShowWholeTally(m_tally, display);
   Changed(display, THowChanged::Undone, entry.Step, undone);
@@ -87,19 +87,22 @@ void TCity::Redo(TTallyDisplay& display)
   Changed(display, THowChanged::Redone, step, before);
 }
 
-void TCity::Start(TTallyDisplay& display, const TCityTally& tally)
+void TCity::Start(TTallyDisplay& display, const TCityTally& tally, TTallyHistory history)
 {
   m_tally = tally;
-  m_history = {};
+  m_history = std::move(history);
   ShowWholeTally(m_tally, display);
   display.ShowUndoRedo(UndoRedoCaptions());
+  for (TCityListener* listener : m_listeners) {
+    listener->CityStarted(*this);
+  }
 }
 
 void TCity::Changed(TTallyDisplay& display, THowChanged how, const TStep& step, const TCityTally& before)
 {
   display.AnnounceChange({how, step, before, m_tally});
   display.ShowUndoRedo(UndoRedoCaptions());
-  if (m_listener != nullptr) {
-    m_listener->CityChanged(m_tally);
+  for (TCityListener* listener : m_listeners) {
+    listener->CityChanged(*this, how);
   }
 }

@@ -14,13 +14,21 @@
 #include "tally/Step.h"
 #include "tally/TallyDisplay.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class TCity {
 public:
   [[nodiscard]] const TCityTally& Tally() const { return m_tally; }
   [[nodiscard]] const TTallyHistory& History() const { return m_history; }
 
-  // Told of every change from now on, after the display.
-  void TellChangesTo(TCityListener& listener) { m_listener = &listener; }
+  // Told of every change from now on, after the display and after those
+  // told before it.
+  void TellChangesTo(TCityListener& listener) { m_listeners.push_back(&listener); }
+  // Where the time of each step comes from; the system clock unless a test
+  // says otherwise.
+  void TakeTimeFrom(std::function<TMoment()> clock) { m_clock = std::move(clock); }
 
   // Runs the step's operation; a step that changed the tally is kept to be
   // undone, one that changed nothing (a refusal, an empty selection) is not,
@@ -32,8 +40,9 @@ public:
   // Does the last undone step again, showing what its operation shows.
   void Redo(TTallyDisplay& display);
   // Goes on from the given record, as when a city is opened or begun anew:
-  // every figure and gauge shows it, and nothing before it can be undone.
-  void Start(TTallyDisplay& display, const TCityTally& tally);
+  // every figure and gauge shows it, and only the steps of the given
+  // journal, which led to it, can be undone.
+  void Start(TTallyDisplay& display, const TCityTally& tally, TTallyHistory history = {});
 
   // The captions of undo and redo for what the history holds now.
   [[nodiscard]] TUndoRedoCaptions UndoRedoCaptions() const;
@@ -43,5 +52,8 @@ private:
 
   TCityTally m_tally;
   TTallyHistory m_history;
-  TCityListener* m_listener = nullptr;
+  std::vector<TCityListener*> m_listeners;
+  std::function<TMoment()> m_clock = [] {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  };
 };

@@ -3,27 +3,32 @@
 
 #include "tally/History.h"
 
-void TTallyHistory::Record(const TStep& step, const TCityTally& before)
+#include <algorithm>
+#include <utility>
+
+TTallyHistory::TTallyHistory(std::deque<TEntry> entries, std::size_t done)
+    : m_entries(std::move(entries))
+    , m_done(std::min(done, m_entries.size()))
+{}
+
+void TTallyHistory::Record(const TStep& step, const TCityTally& before, TMoment when)
 {
-  if (m_done.size() == Depth) {
-    m_done.pop_front();
+  m_entries.erase(m_entries.begin() + std::ptrdiff_t(m_done), m_entries.end());
+  if (m_entries.size() == Depth) {
+    m_entries.pop_front();
+    ++m_forgotten;
+  } else {
+    ++m_done;
   }
-  m_done.push_back({step, before});
-  m_undone.clear();
+  m_entries.push_back({step, before, when});
 }
 
-TTallyHistory::TEntry TTallyHistory::TakeUndo()
+const TTallyHistory::TEntry& TTallyHistory::TakeUndo()
 {
-  TEntry entry = m_done.back();
-  m_done.pop_back();
-  m_undone.push_back(entry);
-  return entry;
+  return m_entries[--m_done];
 }
 
-TTallyHistory::TEntry TTallyHistory::TakeRedo()
+const TTallyHistory::TEntry& TTallyHistory::TakeRedo()
 {
-  TEntry entry = m_undone.back();
-  m_undone.pop_back();
-  m_done.push_back(entry);
-  return entry;
+  return m_entries[m_done++];
 }

@@ -113,12 +113,12 @@ void TCityFileMenu::Open(const QString& path, TCityKeeper::TMissing missing)
       TCityKeeper::TakeOverLock(path);
     }
   }
-  const TCityReading reading = isOpen ? m_keeper.ReadAgain() : m_keeper.Open(path, missing);
+  TCityReading reading = isOpen ? m_keeper.ReadAgain() : m_keeper.Open(path, missing);
   if (!reading.Tally) {
     ShowMessage(reading.Problem);
     return;
   }
-  m_city.Start(m_display, *reading.Tally);
+  m_city.Start(m_display, *reading.Tally, std::move(reading.History));
   m_announcer.Say(QString::fromStdString(CityOpenedUtterance(CityName(path).toStdString())));
 }
 
@@ -128,7 +128,7 @@ bool TCityFileMenu::SaveAs()
   if (path.isEmpty()) {
     return false;
   }
-  if (const std::optional<QString> problem = m_keeper.SaveAs(path, m_city.Tally())) {
+  if (const std::optional<QString> problem = m_keeper.SaveAs(path, m_city)) {
     ShowMessage(*problem);
     return false;
   }
@@ -146,14 +146,14 @@ void TCityFileMenu::FileChangedOutside(const QString& question)
   std::optional<QString> problem;
   switch (*answer) {
   case TChangedFileAnswer::TakeTheFile:
-    if (const TCityReading reading = m_keeper.ReadAgain(); reading.Tally) {
-      m_city.Start(m_display, *reading.Tally);
+    if (TCityReading reading = m_keeper.ReadAgain(); reading.Tally) {
+      m_city.Start(m_display, *reading.Tally, std::move(reading.History));
     } else {
       problem = reading.Problem;
     }
     break;
   case TChangedFileAnswer::WriteOver:
-    problem = m_keeper.WriteOver(m_city.Tally());
+    problem = m_keeper.WriteOver(m_city);
     break;
   case TChangedFileAnswer::SaveElsewhere:
     if (!SaveAs()) {

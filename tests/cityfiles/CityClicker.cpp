@@ -8,9 +8,9 @@
 //   city-clicker FILE SEED CLICKS
 
 #include "cityfiles/CityKeeper.h"
-#include "support/NullDisplay.h"
 #include "support/RandomClicks.h"
 #include "tally/City.h"
+#include "tally/SilentDisplay.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -26,15 +26,15 @@ int main(int argc, char* argv[])
     return 2;
   }
   TCityKeeper keeper;
-  const TCityReading opened = keeper.Open(arguments[1], TCityKeeper::TMissing::StartsEmpty);
+  TCityReading opened = keeper.Open(arguments[1], TCityKeeper::TMissing::StartsEmpty);
   if (!opened.Tally) {
     std::fputs(qPrintable(opened.Problem + "\n"), stderr);
     return 1;
   }
   TCity city;
-  NullDisplay display;
+  TSilentDisplay display;
   city.TellChangesTo(keeper);
-  city.Start(display, *opened.Tally);
+  city.Start(display, *opened.Tally, std::move(opened.History));
   const std::vector<TStep> clicks = RandomClicks(arguments[2].toUInt(), arguments[3].toInt());
   std::size_t next = 0;
   QTimer clicking;

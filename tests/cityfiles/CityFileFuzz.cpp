@@ -9,9 +9,9 @@
 //   scripts/fuzz runs it from the corpus beside it.
 
 #include "cityfiles/CityFormat.h"
-#include "support/NullDisplay.h"
 #include "support/RandomClicks.h"
 #include "tally/City.h"
+#include "tally/SilentDisplay.h"
 
 #include <QHashFunctions>
 
@@ -20,10 +20,12 @@
 
 namespace {
 
-void ReadsBackEqual(const TCityTally& tally)
+// The city and its journal, written again, read back the same.
+void ReadsBackEqual(const TCityReading& reading)
 {
-  const TCityReading again = ReadCityText(CityText(tally));
-  if (!again.Tally || *again.Tally != tally) {
+  const QByteArray text = CityText(*reading.Tally, reading.History);
+  const TCityReading again = ReadCityText(text);
+  if (!again.Tally || *again.Tally != *reading.Tally || CityText(*again.Tally, again.History) != text) {
     std::abort();
   }
 }
@@ -41,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!reading.Tally) {
     return 0;
   }
-  ReadsBackEqual(*reading.Tally);
+  ReadsBackEqual(reading);
   TCity city;
-  NullDisplay display;
-  city.Start(display, *reading.Tally);
+  TSilentDisplay display;
+  city.Start(display, *reading.Tally, reading.History);
   const auto seed = static_cast<std::uint32_t>(qHash(text));
   // Every fourth step an undo, every fourth a redo, of the clicks so far.
   int step = 0;
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default:
       city.Perform(display, click);
     }
-    ReadsBackEqual(city.Tally());
+    ReadsBackEqual({city.Tally(), {}, city.History()});
   }
   return 0;
 }

@@ -121,7 +121,7 @@ void TestCityFormat::recordsComeBackExactly()
 
   const std::vector<TStep> further = RandomClicks(7, 20);
   for (const TCityTally& record : records) {
-    const TCityReading reading = ReadCityText(CityText(record));
+    const TCityReading reading = ReadCityText(CityText(record, {}));
     QVERIFY2(reading.Tally.has_value(), qPrintable(reading.Problem));
     QVERIFY(*reading.Tally == record);
     TCityTally original = record;
@@ -140,8 +140,8 @@ void TestCityFormat::recordsComeBackExactly()
   QLocale::setDefault(QLocale::c());
 }
 
-// Written by the Linux build: the Windows build reads the same records from
-// them and writes the same bytes, so that a city goes either way.
+// Files of the format's first version, without a journal, as the Linux
+// build wrote them: both builds read the same records from them.
 void TestCityFormat::goodFilesOpen_data()
 {
   QTest::addColumn<QString>("file");
@@ -178,9 +178,9 @@ void TestCityFormat::goodFilesOpen()
   const TCityReading reading = ReadCityFile(path);
   QVERIFY2(reading.Tally.has_value(), qPrintable(reading.Problem));
   QVERIFY(*reading.Tally == record);
-  QFile written(path);
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  QCOMPARE(CityText(record), written.readAll());
+  QCOMPARE(reading.History.Size(), std::size_t(0));
+  const TCityReading again = ReadCityText(CityText(record, {}));
+  QVERIFY2(again.Tally && *again.Tally == record, qPrintable(again.Problem));
 }
 
 void TestCityFormat::filesAreRefusedWithTheirFault_data()
@@ -252,7 +252,7 @@ void TestCityFormat::clicksFromTheEdgesStayReadable()
   QFETCH(TCityTally, record);
   QFETCH(QString, clicks);
   QFETCH(TCityTally, reached);
-  const TCityReading opened = ReadCityText(CityText(record));
+  const TCityReading opened = ReadCityText(CityText(record, {}));
   QVERIFY2(opened.Tally.has_value(), qPrintable(opened.Problem));
 
   TCity city;
@@ -262,7 +262,7 @@ void TestCityFormat::clicksFromTheEdgesStayReadable()
   QVERIFY(city.Tally() == reached);
   for (const char* step : {"", "undo", "redo"}) {
     PlayScript(city, display, step);
-    const TCityReading again = ReadCityText(CityText(city.Tally()));
+    const TCityReading again = ReadCityText(CityText(city.Tally(), city.History()));
     QVERIFY2(again.Tally.has_value(), qPrintable(again.Problem));
     QVERIFY(*again.Tally == city.Tally());
   }

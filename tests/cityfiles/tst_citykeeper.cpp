@@ -152,7 +152,7 @@ void TestCityKeeper::unopenableFilesChangeNothing()
   QVERIFY(!QFileInfo::exists(chosen) || QFileInfo(chosen).isDir() || !QFileInfo(chosen).isFile() ||
           QFileInfo(chosen).size() == 0 || QFileInfo(chosen).size() == LargestCityText + 1);
   QVERIFY(!QFileInfo(chosen).isSymLink() || QFileInfo(chosen).symLinkTarget() != current);
-  keeper.CityChanged(WithVillages(1));
+  keeper.CityChanged(CityWith(WithVillages(1)), THowChanged::Done);
   QTRY_COMPARE(ReadCityFile(current).Tally, WithVillages(1));
 }
 
@@ -201,7 +201,7 @@ void TestCityKeeper::locksLeftElsewhereCanBeTakenOver()
   QFETCH(QString, told);
   QTemporaryDir folder;
   const QString path = folder.filePath("город.zorbelcity");
-  QVERIFY(!WriteCityFile(path, CityText(WithVillages(2))));
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(2), {})));
   QFile lockFile(folder.filePath(".город.zorbelcity.lock"));
   QVERIFY(lockFile.open(QIODevice::WriteOnly) && lockFile.write(lock) == lock.size());
   lockFile.close();
@@ -247,7 +247,7 @@ void TestCityKeeper::aCityWhoseFileWentIsLockedUnderItsNewName()
   QVERIFY(first.Open(gone, TCityKeeper::TMissing::StartsEmpty).Tally);
   QVERIFY(QFile::remove(gone));
   const QString renamed = folder.filePath("новый.zorbelcity");
-  QVERIFY(!first.SaveAs(renamed, WithVillages(1)));
+  QVERIFY(!first.SaveAs(renamed, CityWith(WithVillages(1))));
 
   TCityKeeper second;
   const TCityReading reading = second.Open(renamed, TCityKeeper::TMissing::Refused);
@@ -270,9 +270,9 @@ void TestCityKeeper::aDeletedLockLetsNoWriteGoUnseen()
   QSignalSpy firstAsks(&first, &TCityKeeper::ChangedOutside);
   QSignalSpy secondAsks(&second, &TCityKeeper::ChangedOutside);
 
-  second.CityChanged(WithVillages(2));
+  second.CityChanged(CityWith(WithVillages(2)), THowChanged::Done);
   second.Settle();
-  first.CityChanged(WithVillages(1));
+  first.CityChanged(CityWith(WithVillages(1)), THowChanged::Done);
   first.Settle();
   QCOMPARE(firstAsks.count(), 1);
   QCOMPARE(secondAsks.count(), 0);
@@ -300,7 +300,7 @@ void TestCityKeeper::fullDiskIsReportedAtOnce()
   filler.close();
 
   QSignalSpy failures(&keeper, &TCityKeeper::SaveFailed);
-  keeper.CityChanged(WithVillages(1));
+  keeper.CityChanged(CityWith(WithVillages(1)), THowChanged::Done);
   // Said before another city could replace this one.
   keeper.Settle();
   QCOMPARE(failures.count(), 1);
@@ -337,7 +337,7 @@ void TestCityKeeper::powerCutKeepsTheLastChange()
     {
       TCityKeeper keeper;
       QVERIFY(keeper.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
-      keeper.CityChanged(WithVillages(villages));
+      keeper.CityChanged(CityWith(WithVillages(villages)), THowChanged::Done);
       keeper.Settle();
       const int folder = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_DIRECTORY);
       QVERIFY(folder >= 0);
@@ -367,7 +367,7 @@ void TestCityKeeper::leftoversOlderThanTheCityGo()
   const QDateTime written = QFileInfo(path).lastModified();
   const auto leave = [&](const QString& name, qint64 secondsAfterTheCity) {
     QFile leftover(folder.filePath(name));
-    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write(CityText(WithVillages(1))) > 0 &&
+    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write(CityText(WithVillages(1), {})) > 0 &&
             leftover.flush());
     QVERIFY(leftover.setFileTime(written.addSecs(secondsAfterTheCity), QFileDevice::FileModificationTime));
   };

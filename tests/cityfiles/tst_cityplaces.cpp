@@ -110,7 +110,7 @@ void TestCityPlaces::citiesAreKeptThere()
     TCityKeeper keeper;
     QVERIFY(keeper.Open(path, TCityKeeper::TMissing::StartsEmpty).Tally);
     QSignalSpy failures(&keeper, &TCityKeeper::SaveFailed);
-    keeper.CityChanged(WithVillages(2));
+    keeper.CityChanged(CityWith(WithVillages(2)), THowChanged::Done);
     keeper.Settle();
     QCOMPARE(failures.count(), 0);
   }
@@ -140,7 +140,7 @@ void TestCityPlaces::filesThatCannotBeKeptAreRefused()
   QFETCH(QString, problem);
   QTemporaryDir folder;
   const QString path = folder.filePath(name);
-  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3))));
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3), {})));
   if (name == "read-only.zorbelcity") {
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (QFileInfo(path).isWritable()) {
@@ -159,7 +159,7 @@ void TestCityPlaces::filesThatCannotBeKeptAreRefused()
   QCOMPARE(reading.Problem.left(reading.Problem.indexOf(": ")),
            "Город из файла " + Quoted(path) + " не открыт");
   QVERIFY2(reading.Problem.contains(problem), qPrintable(reading.Problem));
-  const std::optional<QString> saved = keeper.SaveAs(path, WithVillages(1));
+  const std::optional<QString> saved = keeper.SaveAs(path, CityWith(WithVillages(1)));
   QVERIFY(saved);
   QVERIFY2(saved->contains(problem), qPrintable(*saved));
 
@@ -175,7 +175,7 @@ void TestCityPlaces::aLockLeftBehindIsTakenOverAndHidden()
 {
   QTemporaryDir folder;
   const QString path = folder.filePath("Ромашка.zorbelcity");
-  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3))));
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3), {})));
   const QString lockPath = folder.filePath(".Ромашка.zorbelcity.lock");
   // What the lock of a process gone from this computer says: this
   // computer's name as locks spell it, another process's number.

@@ -5,8 +5,10 @@
 // corpus/ with the fault each must be refused for.
 #pragma once
 
+#include "tally/City.h"
 #include "tally/CityTally.h"
 #include "tally/Operations.h"
+#include "tally/SilentDisplay.h"
 
 #include <QString>
 #include <QTest>
@@ -17,6 +19,15 @@ inline TCityTally WithVillages(int villages)
   tally.Villages = villages;
   RecalcGreen(tally);
   return tally;
+}
+
+// A city that holds the record, with an empty journal.
+inline TCity CityWith(const TCityTally& tally)
+{
+  TCity city;
+  TSilentDisplay unseen;
+  city.Start(unseen, tally);
+  return city;
 }
 
 inline QString CorpusFile(const QString& name)
@@ -40,7 +51,7 @@ inline void AddBrokenCityFiles()
   QTest::newRow("truncated") << "truncated"
                              << "файл повреждён или оборван";
   QTest::newRow("newer version") << "newer-version"
-                                 << "его записала более новая версия программы (формат 2, а эта читает до 1)";
+                                 << "его записала более новая версия программы (формат 3, а эта читает до 2)";
   QTest::newRow("version as text") << "version-as-text"
                                    << "версия формата в нём не целое число больше нуля";
   QTest::newRow("no record") << "no-tally"

@@ -62,7 +62,7 @@ bool SameBits(const TCityTally& left, const TCityTally& right)
 
 // Writes down each record the city tells it of.
 struct RecordingListener : TCityListener {
-  void CityChanged(const TCityTally& tally) override { told.push_back(tally); }
+  void CityChanged(const TCity& city, THowChanged /*how*/) override { told.push_back(city.Tally()); }
 
   std::vector<TCityTally> told;
 };
@@ -83,20 +83,22 @@ struct Player {
 };
 
 // Checks that the display has shown the record by the time the listener
-// hears of it, then tells the player's own listener.
+// hears of it, and the listener told before it has heard already.
 struct FirstShown : TCityListener {
   explicit FirstShown(Player& shownTo)
       : player(shownTo)
   {}
 
-  void CityChanged(const TCityTally& tally) override
+  void CityChanged(const TCity& city, THowChanged /*how*/) override
   {
-    QVERIFY(tally == player.Tally());
+    QVERIFY(&city == &player.city);
     QVERIFY(player.display.writes.last().startsWith("Menu: "));
-    player.listener.CityChanged(tally);
+    ++told;
+    QCOMPARE(player.listener.told.size(), std::size_t(told));
   }
 
   Player& player;
+  int told = 0;
 };
 
 const QString RichCity = "Каторга | Черная башня | + | + | Форум | Монастырь*2 | Колизей | -";
@@ -341,6 +343,7 @@ void TestHistory::listenerIsToldEachChangeAfterTheDisplay()
 
   player.Play(action);
 
+  QCOMPARE(checking.told, told);
   QCOMPARE(static_cast<int>(player.listener.told.size()), told);
   if (told > 0) {
     QVERIFY(player.listener.told.back() == player.Tally());

@@ -147,8 +147,8 @@ void TestCityFiles::keysSaveOpenAndBeginCities()
   QCOMPARE(program.LabelText("Label12"), "2");
   QCOMPARE(program.LabelText("Label13"), "10");
   QVERIFY(heard.Heard().contains("Открыт город Ромашка"));
-  // A city opened is where the undo history begins.
-  QVERIFY(!program.MForm().findChild<QAction*>("Undo")->isEnabled());
+  // A city opened undoes what its file's journal holds.
+  QCOMPARE(program.MForm().findChild<QAction*>("Undo")->text(), "Отменить: + деревня");
 }
 
 void TestCityFiles::unsavedChangesAskFirst_data()
@@ -166,7 +166,7 @@ void TestCityFiles::unsavedChangesAskFirst()
   QFETCH(bool, opened);
   QTemporaryDir folder;
   const QString other = folder.filePath("other.zorbelcity");
-  QVERIFY(!WriteCityFile(other, CityText(WithVillages(3))));
+  QVERIFY(!WriteCityFile(other, CityText(WithVillages(3), {})));
   const QString saved = folder.filePath("saved.zorbelcity");
 
   ProgramUnderTest program;
@@ -393,7 +393,7 @@ void TestCityFiles::anotherComputersLockIsAskedAbout()
   QFETCH(bool, openHere);
   QTemporaryDir folder;
   const QString path = folder.filePath("Ромашка.zorbelcity");
-  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3))));
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3), {})));
   QFile lock(folder.filePath(".Ромашка.zorbelcity.lock"));
   QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("4242\nZorbelCounter\nноутбук\n") > 0);
   lock.close();
@@ -453,7 +453,7 @@ void TestCityFiles::anotherProgramsChangeIsNeverOverwritten()
   program.windows->OpenCityAtStart(path);
   program.Click("Button8");
   QTRY_COMPARE(InFile(path), WithVillages(1));
-  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3))));
+  QVERIFY(!WriteCityFile(path, CityText(WithVillages(3), {})));
 
   if (answer == "Ctrl+O") {
     WhenFileDialogShows open(QFileDialog::AcceptOpen, path);

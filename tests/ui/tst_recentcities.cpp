@@ -36,7 +36,7 @@ namespace {
 QString WriteCity(const QTemporaryDir& folder, const QString& name, int villages)
 {
   QString path = folder.filePath(name + ".zorbelcity");
-  [&] { QVERIFY(!WriteCityFile(path, CityText(WithVillages(villages)))); }();
+  [&] { QVERIFY(!WriteCityFile(path, CityText(WithVillages(villages), {}))); }();
   return path;
 }
 

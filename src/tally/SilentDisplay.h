@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A display that drops what the tally tells it: a refusal closes at once, as
-// if the player pressed Enter.
+// A display that drops what the tally tells it, for steps played where no
+// window is to show them: a refusal closes at once, as if the player pressed
+// Enter.
 #pragma once
 
 #include "tally/TallyDisplay.h"
 
-class NullDisplay : public TTallyDisplay {
+class TSilentDisplay : public TTallyDisplay {
 public:
   [[nodiscard]] std::string DecimalSeparator() const override { return ","; }
   void ShowBranchScore(TBranch /*branch*/, int /*score*/) override {}
