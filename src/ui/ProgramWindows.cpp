@@ -3,19 +3,27 @@
 
 #include "ui/ProgramWindows.h"
 
+#include "ui/ProgramWideAction.h"
 #include "ui/ShowMessage.h"
+
+#include <QAction>
 
 #include <QEvent>
 
 TProgramWindows::TProgramWindows(TCity& city, TCityKeeper& keeper)
     : MForm(city)
     , m_city(city)
+    , m_keeper(keeper)
     , m_windowList(MForm)
     , m_cityFileMenu(city, keeper, MForm, MForm.Announcer(), MForm)
     , m_inFrontEntry(MForm, m_windowList, MForm.Announcer())
 {
   city.TellChangesTo(keeper);
   MForm.AddToProgramMenu(m_cityFileMenu.Actions());
+  QAction* journal = AddProgramWideAction(MForm, "ShowJournal", {Qt::CTRL | Qt::Key_J});
+  journal->setText("Журнал города");
+  connect(journal, &QAction::triggered, this, [this] { Journal().ShowInFront(); });
+  MForm.AddToProgramMenu({journal});
   MForm.AddToProgramMenu(m_inFrontEntry.Actions());
   connect(&keeper, &TCityKeeper::FileChanged, &MForm,
           [this](const QString& path) { MForm.ShowCityName(path.isEmpty() ? QString() : CityName(path)); });
@@ -37,6 +45,14 @@ TBuildingForm& TProgramWindows::Form(TBranch branch)
     connect(form.get(), &TBuildingForm::ContextMenuRequested, &MForm, &TMForm::PopUpProgramMenu);
   }
   return *form;
+}
+
+TJournalWindow& TProgramWindows::Journal()
+{
+  if (!m_journal) {
+    m_journal = std::make_unique<TJournalWindow>(m_city, m_keeper, MForm.Announcer(), MForm);
+  }
+  return *m_journal;
 }
 
 void TProgramWindows::OpenCityAtStart(const QString& path)

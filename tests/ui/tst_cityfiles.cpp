@@ -89,7 +89,7 @@ void TestCityFiles::menuHoldsTheCityEntries()
   }
   QCOMPARE(entries, QStringList({"Отменить Ctrl+Z", "Вернуть Ctrl+Y", "-", "Новый город Ctrl+N",
                                  "Открыть город… Ctrl+O", "Недавние города ", "Сохранить город как… Ctrl+S",
-                                 "-", "Поверх всех окон Ctrl+T"}));
+                                 "-", "Журнал города Ctrl+J", "-", "Поверх всех окон Ctrl+T"}));
 }
 
 void TestCityFiles::keysSaveOpenAndBeginCities_data()
