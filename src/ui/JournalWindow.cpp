@@ -9,6 +9,8 @@
 #include "ui/ShowMessage.h"
 #include "ui/WindowFont.h"
 #include "ui/accessibility/Announcer.h"
+#include "ui/desktop/FrameFitter.h"
+#include "ui/desktop/Placement.h"
 #include "ui/desktop/ProgramWindowList.h"
 #include "ui/desktop/WindowPlace.h"
 
@@ -22,6 +24,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -31,10 +34,13 @@ namespace {
 constexpr int Gap = 8;
 constexpr QSize DesignedSize(360, 320);
 
+// By the frame the platform reports, as Qt's own frameGeometry() can stay at
+// the client area under KWin.
 QRect BesideTheMainWindow(const QWidget& mainWindow)
 {
-  const QRect main = mainWindow.frameGeometry();
-  return {main.topRight() + QPoint(Gap, 0), DesignedSize};
+  const QRect main = mainWindow.geometry().marginsAdded(FrameMargins(&mainWindow));
+  const QScreen* screen = mainWindow.screen();
+  return {BesideOnTheMonitor(main, DesignedSize, screen->availableGeometry(), Gap), DesignedSize};
 }
 
 QPushButton* AddButton(QBoxLayout& row, const char* name, const QString& caption)

@@ -17,6 +17,8 @@ class TJournalModel;
 class TWindowPlace;
 
 class TJournalWindow : public QWidget {
+  Q_OBJECT
+
 public:
   // Beside the main window, as it is now.
   TJournalWindow(TCity& city, const TCityKeeper& keeper, TAnnouncer& announcer, const QWidget& mainWindow);

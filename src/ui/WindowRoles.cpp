@@ -5,6 +5,7 @@
 
 #include "ui/Bevel.h"
 #include "ui/BuildingForm.h"
+#include "ui/JournalWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/accessibility/AccessibleRoles.h"
 
@@ -13,6 +14,7 @@ void InstallWindowRoles()
   InstallAccessibleRoles({
       {&TMForm::staticMetaObject, QAccessible::Window},
       {&TBuildingForm::staticMetaObject, QAccessible::Dialog},
+      {&TJournalWindow::staticMetaObject, QAccessible::Window},
       {&TBevel::staticMetaObject, QAccessible::Grouping},
   });
 }

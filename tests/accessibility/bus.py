@@ -115,10 +115,10 @@ def find_application(pid):
     return None
 
 
-def start_program(program, environment=None):
+def start_program(program, environment=None, arguments=()):
     """The program with Qt's accessibility bridge on, as a screen reader's presence turns it on."""
     environment = dict(environment or os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    return subprocess.Popen([program], env=environment)
+    return subprocess.Popen([program, *arguments], env=environment)
 
 
 def stop(process):

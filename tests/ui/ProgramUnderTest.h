@@ -70,6 +70,17 @@ struct ProgramUnderTest {
     return forms;
   }
 
+  // The window of the program by its name, once it has been made.
+  [[nodiscard]] static QWidget* Window(const char* name)
+  {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String(name)) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
+
   // The main window's buttons that show each branch's form, in branch order.
   static constexpr const char* BranchButtons[BranchCount] = {"DictButton", "Button2", "Button3", "Button4",
                                                              "Button5",    "Button6", "Button7"};

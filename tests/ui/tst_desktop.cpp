@@ -64,6 +64,7 @@ private slots:
   void windowsInFrontStayAboveAnotherProgram_data();
   void windowsInFrontStayAboveAnotherProgram();
   void windowsAreInFrontAgainAfterARestart();
+  void journalKeepsToTheRulesOfTheForms();
   void refusalBoxesLeaveNothingBehind();
 };
 
@@ -954,6 +955,41 @@ void TestDesktop::windowsAreInFrontAgainAfterARestart()
   QTRY_DESKTOP_VERIFY(StateSays(program.MForm(), "_NET_WM_STATE_ABOVE"));
   game.Pick();
   QTRY_DESKTOP_VERIFY(WindowManager::IsAbove(program.MForm(), game.Id()));
+}
+
+// The journal, one more window of the tally: beside the main window and
+// wholly on its monitor, even with no room to its right; in front of
+// another program while the tally is; minimised and back with the main
+// window.
+void TestDesktop::journalKeepsToTheRulesOfTheForms()
+{
+  const TOtherProgram game;
+  ProgramUnderTest program;
+  TMForm& main = program.MForm();
+  const QRect monitor = main.screen()->geometry();
+  PlaceMainWindow(program, {monitor.right() - WindowManager::OuterFrame(main).width() - 20, 100});
+  QTest::keyClick(&main, Qt::Key_J, Qt::ControlModifier);
+  QWidget* journal = nullptr;
+  QTRY_VERIFY((journal = ProgramUnderTest::Window("Journal")) != nullptr && journal->isVisible());
+  QTRY_DESKTOP_VERIFY(WindowManager::IsActive(*journal));
+  QTRY_DESKTOP_VERIFY(monitor.contains(WindowManager::OuterFrame(*journal)));
+  QVERIFY(WindowManager::OuterFrame(*journal).right() < WindowManager::OuterFrame(main).left());
+
+  PressInFrontKey(*journal);
+  QTRY_DESKTOP_VERIFY(StateSays(*journal, "_NET_WM_STATE_ABOVE"));
+  game.Pick();
+  QTRY_DESKTOP_VERIFY(WindowManager::IsAbove(*journal, game.Id()));
+  // Back in the tally, as the program sees it: no key works before.
+  WindowManager::ActivateFromTaskbar(main);
+  QTRY_DESKTOP_VERIFY(WindowManager::IsActive(main));
+  QVERIFY(QTest::qWaitForWindowActive(&main, ManagerAnswers));
+  PressInFrontKey(main);
+  QTRY_DESKTOP_VERIFY(!StateSays(*journal, "_NET_WM_STATE_ABOVE"));
+
+  QVERIFY(WindowManager::Minimise(main));
+  QTRY_DESKTOP_VERIFY(WindowManager::IsMinimised(*journal));
+  WindowManager::ActivateFromTaskbar(main);
+  QTRY_DESKTOP_VERIFY(!WindowManager::IsMinimised(*journal) && WindowManager::IsInSight(*journal));
 }
 
 void TestDesktop::refusalBoxesLeaveNothingBehind()

@@ -49,12 +49,7 @@ void TakeAMinuteAStep(TCity& city)
 QListView* OpenJournal(const ProgramUnderTest& program)
 {
   QTest::keyClick(program.MForm().windowHandle(), Qt::Key_J, Qt::ControlModifier);
-  QWidget* journal = nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "Journal") {
-      journal = window;
-    }
-  }
+  QWidget* journal = ProgramUnderTest::Window("Journal");
   if (journal == nullptr || !QTest::qWaitForWindowExposed(journal)) {
     return nullptr;
   }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorbel-Counter authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where a hidden building form goes when it is shown, on the two monitors of
-// tests/desktop: LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it.
+// Where a hidden building form goes when it is shown, and where the journal
+// first opens beside the main window, on the two monitors of tests/desktop:
+// LEFT (1024 x 768) and RIGHT (1280 x 1024) beside it.
 
 #include "support/TwoMonitors.h"
 #include "ui/FormLayouts.h"
@@ -18,6 +19,8 @@ private slots:
   void hiddenFormComesOntoTheActiveMonitor_data();
   void hiddenFormComesOntoTheActiveMonitor();
   void centresTheFrame();
+  void besideTheMainWindowOnItsMonitor_data();
+  void besideTheMainWindowOnItsMonitor();
   void onlyAPossibleFrameIsUsed_data();
   void onlyAPossibleFrameIsUsed();
 };
@@ -76,6 +79,30 @@ void TestPlacement::centresTheFrame()
   // Larger than the screen: its title bar and left edge stay on it.
   QCOMPARE(CentredOn(QRect(0, 0, 832, 624), QSize(900, 700)), QPoint(0, 0));
   QCOMPARE(CentredOn(RightMonitor, QSize(1400, 300)), QPoint(RightMonitor.left(), 362));
+}
+
+void TestPlacement::besideTheMainWindowOnItsMonitor_data()
+{
+  QTest::addColumn<QRect>("mainWindow");
+  QTest::addColumn<QRect>("monitor");
+  QTest::addColumn<QPoint>("shownAt");
+  QTest::newRow("room on the right") << QRect(40, 40, 600, 330) << LeftMonitor << QPoint(648, 40);
+  QTest::newRow("no room on the right: on the left")
+      << QRect(400, 100, 600, 330) << LeftMonitor << QPoint(32, 100);
+  QTest::newRow("room on neither side: at the monitor's left edge, over it")
+      << QRect(200, 100, 600, 330) << LeftMonitor << QPoint(0, 100);
+  QTest::newRow("low on the monitor: up as far as needed")
+      << QRect(40, 600, 600, 150) << LeftMonitor << QPoint(648, 448);
+  QTest::newRow("on the right monitor") << QRect(RightMonitor.left() + 660, 40, 600, 330) << RightMonitor
+                                        << QPoint(RightMonitor.left() + 292, 40);
+}
+
+void TestPlacement::besideTheMainWindowOnItsMonitor()
+{
+  QFETCH(QRect, mainWindow);
+  QFETCH(QRect, monitor);
+  QFETCH(QPoint, shownAt);
+  QCOMPARE(BesideOnTheMonitor(mainWindow, QSize(360, 320), monitor, 8), shownAt);
 }
 
 void TestPlacement::onlyAPossibleFrameIsUsed_data()

@@ -38,6 +38,17 @@ QPoint FrameShownOnActiveMonitor(const QRect& frame, const QRect& activeWindowFr
   return place;
 }
 
+QPoint BesideOnTheMonitor(const QRect& other, const QSize& frame, const QRect& monitor, int gap)
+{
+  QPoint place(other.right() + 1 + gap, other.top());
+  if (place.x() + frame.width() > monitor.right() + 1) {
+    place.setX(other.left() - gap - frame.width());
+  }
+  place.setX(std::max(monitor.left(), std::min(place.x(), monitor.right() + 1 - frame.width())));
+  place.setY(std::max(monitor.top(), std::min(place.y(), monitor.bottom() + 1 - frame.height())));
+  return place;
+}
+
 QPoint CentredOn(const QRect& screen, const QSize& frame)
 {
   return {screen.left() + std::max(0, (screen.width() - frame.width()) / 2),

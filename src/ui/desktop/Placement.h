@@ -22,6 +22,12 @@
 [[nodiscard]] QPoint FrameShownOnActiveMonitor(const QRect& frame, const QRect& activeWindowFrame,
                                                const QList<QRect>& monitors);
 
+// Where a window that belongs beside another first goes: to its right,
+// tops level, or to its left where the right has no room on the monitor,
+// and moved onto the monitor as far as needed where neither has.
+[[nodiscard]] QPoint BesideOnTheMonitor(const QRect& other, const QSize& frame, const QRect& monitor,
+                                        int gap);
+
 // The top-left corner that centres a frame of the size on the screen; one
 // larger than the screen keeps its title bar and left edge on it.
 [[nodiscard]] QPoint CentredOn(const QRect& screen, const QSize& frame);
