@@ -15,7 +15,7 @@ than Orca can speak and with Enter held, the program's menu (Home and End
 too) and the list's edit menu from the keyboard, close the dialog, reset
 twice, a refused "-", a build that raises the riots, then the city saved
 and opened again by a typed name that Qt's completer offers, and Tab after
-it. After each step it compares what the synthesizer was given with the
+it, and last its journal, with an undo and a redo made in it. After each step it compares what the synthesizer was given with the
 phrases a player must hear, each once in one utterance and in words (no
 bracket, colon or sign read out), and fails with all that was said.
 Orca's speech is on, as a player's, so it says all that it would say
@@ -192,6 +192,17 @@ FILES = [
     ("close the refusal", ["Return"], [f"Добавить деревню {BUTTON}"], []),
 ]
 
+# The city's journal, opened over the reopened city: a change made while it
+# is the window the player is in is said once, by the change, and the
+# journal's row that it marks is not read out again.
+YEAR = time.strftime("%Y")
+JOURNAL = [
+    ("open the journal", ["ctrl+j"], ["Журнал города"], []),
+    ("undo while in it", ["ctrl+z"], ["Отменено. Сброс"], ["отменено", YEAR]),
+    ("redo while in it", ["ctrl+y"], ["Возвращено. Сброс"], ["отменено", YEAR]),
+    ("close it", ["Escape"], [f"Добавить деревню {BUTTON}"], []),
+]
+
 # Signs a speech server reads out at Orca's default punctuation, by the
 # words it puts in their place: none may be in what the program says.
 SIGN_WORDS = ["левая круглая", "правая круглая", "двоеточие", "дефис", "собака", "точка", "процент,",
@@ -366,7 +377,7 @@ def main():
                 for step in nothing_to_do(spoken_name) + TO_THE_BUILD:
                     heard_step(log, *step)
                 heard_bursts(log, find_application(application.pid))
-                for step in MENUS + BACK + RIOTS + REFUSED + FILES:
+                for step in MENUS + BACK + RIOTS + REFUSED + FILES + JOURNAL:
                     heard_step(log, *step)
     finally:
         stop(application)
