@@ -44,6 +44,8 @@ int main(int argc, char* argv[])
     return 2;
   }
   const QString path = QDir(arguments[1]).filePath("bench.zorbelcity");
+  // A new city each run: one left from the last would bring its journal.
+  QFile::remove(path);
   const int rounds =
       arguments.size() == 4 && arguments[2] == "--rounds" ? std::max(1, arguments[3].toInt()) : 15;
 

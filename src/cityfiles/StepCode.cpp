@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -22,22 +23,24 @@ constexpr char ResetCode = 'r';
 // 9999-12-31: a later time is no clock's.
 constexpr std::int64_t LastSecond = 253'402'300'799;
 
-void AppendStep(QByteArray& codes, const TStep& step)
+char* WriteStep(char* out, const TStep& step)
 {
   switch (step.Kind) {
   case TStepKind::Build:
-    codes.append(char(FirstBranch + step.Branch)).append(char(FirstBuilding + step.Index));
+    *out++ = char(FirstBranch + step.Branch);
+    *out++ = char(FirstBuilding + step.Index);
     break;
   case TStepKind::AddVillage:
-    codes.append(AddVillageCode);
+    *out++ = AddVillageCode;
     break;
   case TStepKind::RemoveVillage:
-    codes.append(RemoveVillageCode);
+    *out++ = RemoveVillageCode;
     break;
   case TStepKind::Reset:
-    codes.append(ResetCode);
+    *out++ = ResetCode;
     break;
   }
+  return out;
 }
 
 std::optional<TStep> ReadStep(QByteArrayView code)
@@ -69,21 +72,26 @@ std::optional<TStep> ReadStep(QByteArrayView code)
 
 QByteArray StepCodes(const TTallyHistory& history)
 {
-  QByteArray codes;
+  // Written after every change, so straight into the text: a blank, the
+  // seconds, the step.
+  constexpr qsizetype MostBytesAStep = 1 + std::numeric_limits<std::int64_t>::digits10 + 1 + 2;
+  QByteArray codes(qsizetype(history.Size()) * MostBytesAStep, Qt::Uninitialized);
+  char* out = codes.data();
   std::int64_t previous = 0;
   for (std::size_t row = 0; row < history.Size(); ++row) {
-    const std::int64_t when =
-        std::clamp<std::int64_t>(history[row].When.time_since_epoch().count(), 0, LastSecond);
+    const TTallyHistory::TEntry& entry = history[row];
+    const std::int64_t when = std::clamp<std::int64_t>(entry.When.time_since_epoch().count(), 0, LastSecond);
     const std::int64_t elapsed = std::max<std::int64_t>(when - previous, 0);
     previous += elapsed;
     if (row != 0) {
-      codes.append(' ');
+      *out++ = ' ';
     }
     if (elapsed != 0) {
-      codes.append(QByteArray::number(elapsed));
+      out = std::to_chars(out, out + MostBytesAStep, elapsed).ptr;
     }
-    AppendStep(codes, history[row].Step);
+    out = WriteStep(out, entry.Step);
   }
+  codes.truncate(out - codes.data());
   return codes;
 }
 
