@@ -194,7 +194,7 @@ TCityReading ReadCityText(const QByteArray& text)
             .arg(*version)
             .arg(CityFormatVersion));
   }
-  const TCityReading record = ReadRecord(file[TallyKey], TallyKey);
+  TCityReading record = ReadRecord(file[TallyKey], TallyKey);
   if (!record.Tally || *version < 2) {
     return record;
   }
