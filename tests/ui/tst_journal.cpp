@@ -11,8 +11,11 @@
 #include "WhenFileDialogShows.h"
 #include "support/CityExamples.h"
 #include "support/Script.h"
+#include "tally/SilentDisplay.h"
+#include "ui/JournalModel.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QFile>
 #include <QJsonArray>
@@ -31,6 +34,7 @@ private slots:
   void rowsFollowEveryChange();
   void journalComesBackWithItsCity();
   void journalIsCopiedAndSavedAsCsv();
+  void rowsStayTrueToTheModelPastTheDepth();
 };
 
 namespace {
@@ -117,6 +121,9 @@ void TestJournal::rowsFollowEveryChange()
   QCOMPARE(list->window()->windowTitle(), "Журнал города");
   QVERIFY(list->window()->isActiveWindow() || QGuiApplication::platformName() == "offscreen");
 
+  // Qt's own tester checks each change the view is told of against the rows.
+  const QAbstractItemModelTester tester(list->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
   PlayScript(program.city, program.MForm(), script);
   QCOMPARE(Words(Rows(*list)), rows);
   if (!rows.isEmpty()) {
@@ -194,6 +201,31 @@ void TestJournal::journalIsCopiedAndSavedAsCsv()
       QJsonArray{LocalTime(120, "yyyy-MM-dd HH:mm:ss"), "+ деревня", "да"},
   };
   QCOMPARE(table, expected);
+}
+
+// Through a full history that forgets its oldest step at each new one, an
+// undo and new changes after it, the rows are the history's from end to end.
+void TestJournal::rowsStayTrueToTheModelPastTheDepth()
+{
+  TCity city;
+  TSilentDisplay display;
+  TJournalModel model(city, nullptr);
+  const auto village = [](std::size_t step) {
+    return TStep::Of(step % 2 == 0 ? TStepKind::AddVillage : TStepKind::RemoveVillage);
+  };
+  for (std::size_t step = 0; step < TTallyHistory::Depth + 3; ++step) {
+    city.Perform(display, village(step));
+  }
+  city.Undo(display);
+  city.Undo(display);
+  city.Perform(display, TStep::Of(TStepKind::Reset));
+  city.Perform(display, TStep::Build(brMagic, 0));
+  QCOMPARE(model.rowCount(), int(TTallyHistory::Depth));
+  // The three oldest and the two undone went.
+  QCOMPARE(model.index(0).data().toString().section("  ", 1), "- деревня");
+  QCOMPARE(model.index(int(TTallyHistory::Depth) - 1).data().toString().section("  ", 1),
+           QString::fromStdString(StepName(TStep::Build(brMagic, 0))));
+  QCOMPARE(model.index(int(TTallyHistory::Depth) - 2).data().toString().section("  ", 1), "Сброс");
 }
 
 QTEST_MAIN_WITH_QTS_FILE_DIALOG(TestJournal)
