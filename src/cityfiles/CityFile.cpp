@@ -100,6 +100,14 @@ std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text
   }
 }
 
+QString AsReason(QString problem)
+{
+  while (problem.endsWith('.')) {
+    problem.chop(1);
+  }
+  return problem;
+}
+
 QString Quoted(const QString& path)
 {
   return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));

@@ -27,5 +27,9 @@ std::optional<QString> WhyNoCityCanBeKeptThere(const QFileInfo& file);
 // a rename that another program holds up is tried again for a moment.
 std::optional<QString> WriteCityFile(const QString& path, const QByteArray& text);
 
+// A problem to follow a colon in a sentence of the program's: without the
+// full stop the system's own words end with.
+QString AsReason(QString problem);
+
 // The file as the player knows it, to name it in a message: "«/home/a/Ромашка.zorbelcity»".
 QString Quoted(const QString& path);

@@ -16,25 +16,16 @@
 
 namespace {
 
-// The system's own words end with a full stop of their own.
-QString Reason(QString problem)
-{
-  while (problem.endsWith('.')) {
-    problem.chop(1);
-  }
-  return problem;
-}
-
 QString NotOpened(const QString& path, const QString& problem)
 {
-  return QStringLiteral("Город из файла %1 не открыт: %2.").arg(Quoted(path), Reason(problem));
+  return QStringLiteral("Город из файла %1 не открыт: %2.").arg(Quoted(path), AsReason(problem));
 }
 
 QString NotSaved(const QString& path, const QString& problem)
 {
   return QStringLiteral(
              "Город не сохранён в файл %1: %2. Он остаётся в программе; сохраните его в другом месте.")
-      .arg(Quoted(path), Reason(problem));
+      .arg(Quoted(path), AsReason(problem));
 }
 
 // Beside the city and hidden (the leading dot is Linux's way); beside the
@@ -285,7 +276,7 @@ std::optional<QString> TCityKeeper::EndNow()
     return std::nullopt;
   }
   const QString problem =
-      last.Problem ? Reason(*last.Problem) : QStringLiteral("его изменила другая программа");
+      last.Problem ? AsReason(*last.Problem) : QStringLiteral("его изменила другая программа");
   return QStringLiteral("Последние изменения города не записаны в файл %1: %2.").arg(Quoted(m_path), problem);
 }
 

@@ -131,7 +131,7 @@ void TJournalWindow::SaveClicked()
   }
   const QString path = dialog.selectedFiles().constFirst();
   if (const std::optional<QString> problem = WriteCityFile(path, JournalAsCsv(m_city.History()))) {
-    ShowMessage(QStringLiteral("Журнал не сохранён в файл %1: %2.").arg(Quoted(path), *problem));
+    ShowMessage(QStringLiteral("Журнал не сохранён в файл %1: %2.").arg(Quoted(path), AsReason(*problem)));
     return;
   }
   m_announcer.Say("Журнал сохранён");
