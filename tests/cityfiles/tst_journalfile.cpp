@@ -11,7 +11,9 @@
 #include "cityfiles/CityKeeper.h"
 #include "support/CityExamples.h"
 #include "support/RandomClicks.h"
+#include "support/SameBits.h"
 #include "support/Script.h"
+#include "support/TestClock.h"
 #include "tally/City.h"
 #include "tally/Journal.h"
 #include "tally/SilentDisplay.h"
@@ -20,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <random>
 
 class TestJournalFile : public QObject {
@@ -38,20 +39,12 @@ namespace {
 
 using std::chrono::seconds;
 
-// 2027-01-03 20:00:00 UTC.
-constexpr TMoment Evening{seconds(1'799'006'400)};
-
 // A city whose clock moves on by the given seconds at each step.
 struct TimedCity {
-  explicit TimedCity(seconds between, TMoment from = Evening)
-      : now(from)
-  {
-    city.TakeTimeFrom([this, between] { return now += between; });
-  }
+  explicit TimedCity(seconds between, TMoment from = Evening) { TakeTimeEvery(city, between, from); }
 
   TCity city;
   TSilentDisplay display;
-  TMoment now;
 };
 
 // Each row as "time step", "*" after an undone one.
@@ -65,13 +58,6 @@ QStringList Rows(const TTallyHistory& history)
                 .arg(history.IsUndone(row) ? "*" : "");
   }
   return rows;
-}
-
-// Bit for bit, padding aside: the extended riots value has six unused bytes.
-bool SameBits(const TCityTally& left, const TCityTally& right)
-{
-  constexpr std::size_t riotBits = 10;
-  return left == right && std::memcmp(&left.RiotPercent, &right.RiotPercent, riotBits) == 0;
 }
 
 QByteArray JournalCityText()

@@ -3,14 +3,13 @@
 
 #include "support/RandomClicks.h"
 #include "support/RecordingDisplay.h"
+#include "support/SameBits.h"
 #include "support/Script.h"
 #include "tally/City.h"
 
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <cstring>
 
 class TestHistory : public QObject {
   Q_OBJECT
@@ -51,13 +50,6 @@ QMap<QString, QString> Shown(const QStringList& writes)
     }
   }
   return shown;
-}
-
-// Bit for bit, padding aside: the extended riots value has six unused bytes.
-bool SameBits(const TCityTally& left, const TCityTally& right)
-{
-  constexpr std::size_t riotBits = 10;
-  return left == right && std::memcmp(&left.RiotPercent, &right.RiotPercent, riotBits) == 0;
 }
 
 // Writes down each record the city tells it of.

@@ -11,6 +11,7 @@
 #include "WhenFileDialogShows.h"
 #include "support/CityExamples.h"
 #include "support/Script.h"
+#include "support/TestClock.h"
 #include "tally/SilentDisplay.h"
 #include "ui/JournalModel.h"
 
@@ -40,14 +41,6 @@ private slots:
 namespace {
 
 using std::chrono::seconds;
-
-// 2027-01-03 20:00:00 UTC, a step a minute after it.
-constexpr TMoment Evening{seconds(1'799'006'400)};
-
-void TakeAMinuteAStep(TCity& city)
-{
-  city.TakeTimeFrom([now = Evening]() mutable { return now += seconds(60); });
-}
 
 // The journal's window by its key, as the player opens it.
 QListView* OpenJournal(const ProgramUnderTest& program)
@@ -115,7 +108,7 @@ void TestJournal::rowsFollowEveryChange()
   QFETCH(QString, script);
   QFETCH(QStringList, rows);
   ProgramUnderTest program;
-  TakeAMinuteAStep(program.city);
+  TakeTimeEvery(program.city, seconds(60));
   QListView* list = OpenJournal(program);
   QVERIFY(list != nullptr);
   QCOMPARE(list->window()->windowTitle(), "Журнал города");
@@ -163,7 +156,7 @@ void TestJournal::journalComesBackWithItsCity()
 void TestJournal::journalIsCopiedAndSavedAsCsv()
 {
   ProgramUnderTest program;
-  TakeAMinuteAStep(program.city);
+  TakeTimeEvery(program.city, seconds(60));
   PlayScript(program.city, program.MForm(), "Каторга | + | undo");
   QListView* list = OpenJournal(program);
   QVERIFY(list != nullptr);
