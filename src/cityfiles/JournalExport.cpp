@@ -31,11 +31,16 @@ QString JournalTime(TMoment when)
   return LocalTime(when).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+QString JournalRow(const TTallyHistory& history, std::size_t row)
+{
+  return JournalTime(history[row].When) + "  " + QString::fromStdString(JournalWords(history, row));
+}
+
 QString JournalAsText(const TTallyHistory& history)
 {
   QStringList lines;
   for (std::size_t row = 0; row < history.Size(); ++row) {
-    lines << JournalTime(history[row].When) + "  " + QString::fromStdString(JournalWords(history, row));
+    lines << JournalRow(history, row);
   }
   return lines.join(u'\n');
 }

@@ -12,8 +12,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 // The local time of a step, as the journal's window shows it: "03.01.2027 21:05:13".
 [[nodiscard]] QString JournalTime(TMoment when);
 
+// A row as the window shows it: "03.01.2027 21:05:13  Каторга (Диктатура)".
+[[nodiscard]] QString JournalRow(const TTallyHistory& history, std::size_t row);
+// Each row as a line.
 [[nodiscard]] QString JournalAsText(const TTallyHistory& history);
 [[nodiscard]] QByteArray JournalAsCsv(const TTallyHistory& history);

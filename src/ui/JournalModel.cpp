@@ -30,7 +30,7 @@ QVariant TJournalModel::data(const QModelIndex& index, int role) const
   const auto row = std::size_t(index.row());
   switch (role) {
   case Qt::DisplayRole:
-    return JournalTime(m_history[row].When) + "  " + QString::fromStdString(JournalWords(m_history, row));
+    return JournalRow(m_history, row);
   case Qt::AccessibleTextRole:
     return JournalTime(m_history[row].When) + ", " +
            QString::fromStdString(SpokenJournalWords(m_history, row));
