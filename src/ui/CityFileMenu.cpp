@@ -202,9 +202,7 @@ bool TCityFileMenu::AskedAboutUnsaved(bool unsaved, const QString& question)
 
 QString TCityFileMenu::ChooseFile(bool toSave)
 {
-  const QString folder = m_keeper.FilePath().isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QFileInfo(m_keeper.FilePath()).absolutePath();
+  const QString folder = CityFolder(m_keeper.FilePath());
   QString title = toSave ? m_saveCityAs->text() : m_openCity->text();
   // A dialog's title is what it does, without the menu's promise of one.
   title.remove(u'…');
@@ -223,4 +221,10 @@ QString TCityFileMenu::ChooseFile(bool toSave)
 QString CityName(const QString& path)
 {
   return QFileInfo(path).completeBaseName();
+}
+
+QString CityFolder(const QString& path)
+{
+  return path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                        : QFileInfo(path).absolutePath();
 }

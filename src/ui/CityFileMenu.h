@@ -65,6 +65,9 @@ private:
 
 // How the window's title names the city: the file's name without its suffix.
 QString CityName(const QString& path);
+// Where a file dialog about the city starts: in its file's folder, or in the
+// player's documents for a city without a file.
+QString CityFolder(const QString& path);
 
 // The suffix of city files, without its dot.
 inline constexpr char CityFileSuffix[] = ZORBEL_CITY_SUFFIX;

@@ -5,6 +5,7 @@
 
 #include "cityfiles/CityFile.h"
 #include "cityfiles/JournalExport.h"
+#include "ui/CityFileMenu.h"
 #include "ui/JournalModel.h"
 #include "ui/ShowMessage.h"
 #include "ui/WindowFont.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,12 +114,9 @@ void TJournalWindow::CopyClicked()
 void TJournalWindow::SaveClicked()
 {
   const QString city = m_keeper.FilePath();
-  const QString folder = city.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                        : QFileInfo(city).absolutePath();
-  const QString name = city.isEmpty()
-                           ? QStringLiteral("Журнал города.csv")
-                           : QStringLiteral("Журнал %1.csv").arg(QFileInfo(city).completeBaseName());
-  QFileDialog dialog(WindowPlayerIsIn(), "Сохранить журнал как", QDir(folder).filePath(name),
+  const QString name = city.isEmpty() ? QStringLiteral("Журнал города.csv")
+                                      : QStringLiteral("Журнал %1.csv").arg(CityName(city));
+  QFileDialog dialog(WindowPlayerIsIn(), "Сохранить журнал как", QDir(CityFolder(city)).filePath(name),
                      "Таблицы CSV (*.csv);;Все файлы (*)");
   dialog.setObjectName("JournalFileDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
