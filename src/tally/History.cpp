@@ -3,14 +3,6 @@
 
 #include "tally/History.h"
 
-#include <algorithm>
-#include <utility>
-
-TTallyHistory::TTallyHistory(std::deque<TEntry> entries, std::size_t done)
-    : m_entries(std::move(entries))
-    , m_done(std::min(done, m_entries.size()))
-{}
-
 void TTallyHistory::Record(const TStep& step, const TCityTally& before, TMoment when)
 {
   m_entries.erase(m_entries.begin() + std::ptrdiff_t(m_done), m_entries.end());

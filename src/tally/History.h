@@ -28,10 +28,6 @@ public:
     TMoment When;
   };
 
-  TTallyHistory() = default;
-  // Steps kept elsewhere, the first `done` of them done.
-  TTallyHistory(std::deque<TEntry> entries, std::size_t done);
-
   [[nodiscard]] bool CanUndo() const { return m_done > 0; }
   [[nodiscard]] bool CanRedo() const { return m_done < m_entries.size(); }
   [[nodiscard]] const TEntry& NextUndo() const { return m_entries[m_done - 1]; }

@@ -4,30 +4,34 @@
 #include "tally/Journal.h"
 
 #include "tally/Announcement.h"
+#include "tally/City.h"
 #include "tally/SilentDisplay.h"
 
 std::optional<TReplayedCity> Replay(const TCityTally& start, const std::vector<TJournalStep>& steps,
                                     std::size_t done)
 {
-  TSilentDisplay unseen;
-  std::deque<TTallyHistory::TEntry> entries;
-  TCityTally tally = start;
-  std::optional<TCityTally> current = done == 0 ? std::optional(start) : std::nullopt;
-  for (const TJournalStep& step : steps) {
-    const TCityTally before = tally;
-    RunStep(tally, unseen, step.Step);
-    if (tally == before) {
-      return std::nullopt;
-    }
-    entries.push_back({step.Step, before, step.When});
-    if (entries.size() == done) {
-      current = tally;
-    }
-  }
-  if (!current) {
+  if (done > steps.size()) {
     return std::nullopt;
   }
-  return TReplayedCity{*current, TTallyHistory(std::move(entries), done)};
+  // Played as the player made them, each at its own time, then the last
+  // ones undone.
+  TCity city;
+  TSilentDisplay unseen;
+  city.Start(unseen, start);
+  TMoment when;
+  city.TakeTimeFrom([&when] { return when; });
+  for (const TJournalStep& step : steps) {
+    const std::size_t kept = city.History().Size();
+    when = step.When;
+    city.Perform(unseen, step.Step);
+    if (city.History().Size() == kept) {
+      return std::nullopt;
+    }
+  }
+  for (std::size_t undone = done; undone < steps.size(); ++undone) {
+    city.Undo(unseen);
+  }
+  return TReplayedCity{city.Tally(), city.History()};
 }
 
 std::string JournalWords(const TTallyHistory& history, std::size_t row)
